@@ -1,0 +1,101 @@
+#include "app/SettingsFile.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+constexpr char EncodedMarker = '*';
+
+bool NeedsEncoding(const QString &value)
+{
+    for (const QChar character : value) {
+        if (character.unicode() < 0x20 && character != QLatin1Char('\t'))
+            return true;
+    }
+    return false;
+}
+
+// A line that is not valid UTF-8 is unreadable as a whole: its key counts as absent.
+bool DecodeStrict(const QByteArray &bytes, QString &text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+} // namespace
+
+SettingsFile SettingsFile::Parse(const QByteArray &bytes)
+{
+    SettingsFile file;
+    Section *current = nullptr;
+    for (QByteArray line : bytes.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        QString text;
+        if (line.startsWith('[')) {
+            current = line.endsWith(']') && DecodeStrict(line.mid(1, line.size() - 2), text)
+                          ? &file.FindOrAdd(text.trimmed())
+                          : nullptr;
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (current == nullptr || equals <= 0)
+            continue;
+        QByteArray key = line.left(equals).trimmed();
+        QByteArray value = line.mid(equals + 1);
+        if (key.endsWith(EncodedMarker)) {
+            key.chop(1);
+            value = QByteArray::fromPercentEncoding(value);
+        }
+        QString keyText;
+        QString valueText;
+        if (key.isEmpty() || !DecodeStrict(key, keyText) || !DecodeStrict(value, valueText))
+            continue;
+        bool duplicate = false;
+        for (const auto &entry : std::as_const(current->entries))
+            duplicate = duplicate || entry.first == keyText;
+        if (!duplicate)
+            current->entries.append({keyText, valueText});
+    }
+    return file;
+}
+
+QByteArray SettingsFile::Serialize() const
+{
+    QByteArray bytes;
+    for (const Section &section : sections) {
+        if (section.entries.isEmpty())
+            continue;
+        bytes += '[' + section.name.toUtf8() + "]\n";
+        for (const auto &[key, value] : section.entries) {
+            if (NeedsEncoding(value))
+                bytes += key.toUtf8() + EncodedMarker + '=' + value.toUtf8().toPercentEncoding(" ") + '\n';
+            else
+                bytes += key.toUtf8() + '=' + value.toUtf8() + '\n';
+        }
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+const SettingsFile::Section *SettingsFile::Find(const QString &name) const
+{
+    for (const Section &section : sections) {
+        if (section.name == name)
+            return &section;
+    }
+    return nullptr;
+}
+
+SettingsFile::Section &SettingsFile::FindOrAdd(const QString &name)
+{
+    for (Section &section : sections) {
+        if (section.name == name)
+            return section;
+    }
+    sections.append({name, {}});
+    return sections.last();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// The contents of the settings file: sections in file order, each with its keys in order.
+//
+// Format, UTF-8, one entry per line:
+//   [Section]
+//   Key=Value            the value is everything after the first "=", kept exactly
+//   Key*=Percent%0Aform  used only for values holding line breaks or other control characters
+// Lines that are empty, start with ";" or "#", or cannot be read are skipped.
+struct SettingsFile {
+    struct Section {
+        QString name;
+        QList<QPair<QString, QString>> entries;
+    };
+    QList<Section> sections;
+
+    static SettingsFile Parse(const QByteArray &bytes);
+    QByteArray Serialize() const;
+
+    const Section *Find(const QString &name) const;
+    Section &FindOrAdd(const QString &name);
+};

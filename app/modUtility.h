@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// Typed readers of the program's settings store and the small text tests used throughout.
+
+// The stored whole number, rounded half to even, when it lies in low ... high; otherwise
+// (absent, empty, not a number, out of range) defaultValue. Works on 32-bit values for the
+// window geometry, whose twips outgrow 16 bits on large screens.
+int GetWholeSetting(const QString &section, const QString &key, int defaultValue, int low, int high);
+
+// The 16-bit reader of every other integer setting.
+std::int16_t GetIntSetting(const QString &section, const QString &key, std::int16_t defaultValue,
+                           std::int16_t low, std::int16_t high);
+
+// "true", "t", "yes", "y" and "false", "f", "no", "n" in any case, blanks around them
+// allowed; anything else gives defaultValue.
+bool GetBoolSetting(const QString &section, const QString &key, bool defaultValue);
+
+// The text in upper case when Formatting/HTMLCase reads True, else in lower case.
+QString ApplyHTMLCase(const QString &text);
+
+// low <= value <= high when inclusive, low < value < high otherwise.
+bool InRange(std::int16_t value, std::int16_t low, std::int16_t high, bool inclusive);
+
+// Exact, case-sensitive affix tests; an empty affix always matches.
+bool StartsWith(const QString &text, const QString &affix);
+bool EndsWith(const QString &text, const QString &affix);
+
+// Every lone CR or LF becomes CR LF; with stripFinal, one final CR LF is removed first.
+QString NormalizeLineEnds(const QString &text, bool stripFinal);
+
+// Rounds to the nearest whole number, halves to even.
+double RoundHalfEven(double value);

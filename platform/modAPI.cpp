@@ -1,0 +1,87 @@
+#include "platform/modAPI.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cerrno>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace modAPI {
+
+namespace {
+
+QString WithTrailingSeparator(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QString TempFolderPath()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        return QString::fromLocal8Bit(runtime) + QStringLiteral("/korvel");
+    return QDir::tempPath() + QStringLiteral("/korvel-") + QString::number(::getuid());
+}
+
+// A folder another user could read, write or swap out is never used for our files.
+bool IsPrivateFolder(const QByteArray &path)
+{
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0)
+        return false;
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return false;
+    if ((info.st_mode & 077) != 0)
+        return ::chmod(path.constData(), 0700) == 0;
+    return true;
+}
+
+} // namespace
+
+QString HomeFolder()
+{
+    return WithTrailingSeparator(QDir::homePath());
+}
+
+bool SamePath(const QString &first, const QString &second)
+{
+    return first == second;
+}
+
+QString PerUserTempFolder(bool create)
+{
+    const QString folder = TempFolderPath();
+    const QByteArray native = QFile::encodeName(folder);
+    if (create && ::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return QString();
+    return IsPrivateFolder(native) ? folder + QLatin1Char('/') : QString();
+}
+
+void RemovePerUserTempFolderIfEmpty()
+{
+    const QByteArray native = QFile::encodeName(TempFolderPath());
+    if (IsPrivateFolder(native))
+        ::rmdir(native.constData()); // fails, harmlessly, while the folder holds anything
+}
+
+void PrependToSearchPath(const QString &folder)
+{
+    const QChar separator = QDir::listSeparator();
+    QStringList entries{folder};
+    const QStringList old = QString::fromLocal8Bit(qgetenv("PATH")).split(separator, Qt::SkipEmptyParts);
+    for (const QString &entry : old) {
+        if (!entries.contains(entry))
+            entries.append(entry);
+    }
+    qputenv("PATH", entries.join(separator).toLocal8Bit());
+}
+
+bool ChangeWorkingFolder(const QString &folder)
+{
+    return !folder.isEmpty() && QDir::setCurrent(folder);
+}
+
+} // namespace modAPI

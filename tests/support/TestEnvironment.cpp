@@ -1,0 +1,45 @@
+#include "support/TestEnvironment.h"
+
+#include "app/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+TestEnvironment::TestEnvironment()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    SettingsStore::UseFile(SettingsPath());
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    SettingsStore::UseFile(SettingsStore::DefaultPath());
+}
+
+QString TestEnvironment::SettingsPath() const
+{
+    return Folder() + QStringLiteral("config/Korvel.ini");
+}
+
+QString TestEnvironment::WriteFile(const QString &name, const QByteArray &bytes) const
+{
+    const QString path = Folder() + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+QByteArray TestEnvironment::ReadFile(const QString &path) const
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString TestEnvironment::SettingsText() const
+{
+    return QString::fromUtf8(ReadFile(SettingsPath()));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A private settings file and folder for one test: the program's store points into a fresh
+// temporary folder, which is removed when the environment goes.
+class TestEnvironment {
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+
+    QString Folder() const { return folder.path() + QLatin1Char('/'); }
+    QString SettingsPath() const;
+    // Writes a file below Folder() and returns its full path.
+    QString WriteFile(const QString &name, const QByteArray &bytes) const;
+    QByteArray ReadFile(const QString &path) const;
+    // The whole settings file as text.
+    QString SettingsText() const;
+
+private:
+    QTemporaryDir folder;
+};
