@@ -32,13 +32,22 @@ double RoundHalfEven(double value)
     return rounded;
 }
 
-int GetWholeSetting(const QString &section, const QString &key, int defaultValue, int low, int high)
+std::optional<double> ParseDecimal(const QString &text)
 {
     static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    const QString text = TrimBlanks(SettingsStore::Program().GetSetting(section, key, QString::number(defaultValue)));
-    if (!number.match(text).hasMatch())
+    const QString trimmed = TrimBlanks(text);
+    if (!number.match(trimmed).hasMatch())
+        return std::nullopt;
+    return trimmed.toDouble();
+}
+
+int GetWholeSetting(const QString &section, const QString &key, int defaultValue, int low, int high)
+{
+    const std::optional<double> number =
+        ParseDecimal(SettingsStore::Program().GetSetting(section, key, QString::number(defaultValue)));
+    if (!number)
         return defaultValue;
-    const double rounded = RoundHalfEven(text.toDouble());
+    const double rounded = RoundHalfEven(*number);
     if (rounded < low || rounded > high)
         return defaultValue;
     return static_cast<int>(rounded);

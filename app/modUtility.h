@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // Typed readers of the program's settings store and the small text tests used throughout.
 
@@ -31,6 +32,10 @@ bool EndsWith(const QString &text, const QString &affix);
 
 // Every lone CR or LF becomes CR LF; with stripFinal, one final CR LF is removed first.
 QString NormalizeLineEnds(const QString &text, bool stripFinal);
+
+// The value of a decimal number (optional sign, digits, optional fraction, blanks around it
+// allowed); nullopt for anything else.
+std::optional<double> ParseDecimal(const QString &text);
 
 // Rounds to the nearest whole number, halves to even.
 double RoundHalfEven(double value);

@@ -132,6 +132,11 @@ std::pair<int, int> EditBuffer::Selection() const
     return {start, start + SelLength()};
 }
 
+int EditBuffer::LineCount() const
+{
+    return Document()->blockCount();
+}
+
 int EditBuffer::LineOfOffset(int offset) const
 {
     return Document()->findBlock(Locate(offset).position).blockNumber();

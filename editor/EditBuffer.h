@@ -34,6 +34,7 @@ public:
     void SetSelection(int start, int end);
     std::pair<int, int> Selection() const;
 
+    int LineCount() const;
     int LineOfOffset(int offset) const;
     // The offset of the line's first character; line -1 is the caret's line. -1 when the
     // line does not exist.

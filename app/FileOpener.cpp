@@ -1,0 +1,150 @@
+#include "app/FileOpener.h"
+
+#include "app/PointerGuard.h"
+#include "app/RecentFiles.h"
+#include "app/SettingsStore.h"
+#include "app/frmMain.h"
+#include "app/modUtility.h"
+#include "editor/DocumentFile.h"
+#include "editor/OpenDocuments.h"
+#include "editor/frmPad.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QUrl>
+
+namespace {
+
+int EnvironmentForPath(const QString &path)
+{
+    if (EndsWith(path, QStringLiteral(".java")))
+        return 1;
+    const QString defaultExtension =
+        SettingsStore::Program().GetSetting(QStringLiteral("Web"), QStringLiteral("DefaultExt"), QStringLiteral(".htm"));
+    for (const QString &extension : {QStringLiteral(".htm"), QStringLiteral(".html"), QStringLiteral(".jsp"),
+                                     QStringLiteral(".asp"), defaultExtension}) {
+        if (EndsWith(path, extension))
+            return 2;
+    }
+    return 0;
+}
+
+void Warn(const QString &text)
+{
+    QMessageBox::warning(frmMain::Instance(), QStringLiteral("Korvel"), text);
+}
+
+void SetOpenDialogFolder(const QString &folder)
+{
+    if (frmMain *main = frmMain::Instance(); main && !folder.isEmpty())
+        main->CommDlg->setDirectory(folder);
+}
+
+} // namespace
+
+QString FolderOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+void OpenDocumentFile(const QString &path)
+{
+    if (frmPad *open = OpenDocuments::WithFile(path)) {
+        open->SubWindow()->mdiArea()->setActiveSubWindow(open->SubWindow());
+        return;
+    }
+    DocumentRead read = ReadDocument(path);
+    if (read.status == DocumentRead::Status::CannotOpen) {
+        Warn(QStringLiteral("Error opening file: ") + path);
+        ForgetRecentFile(path);
+        RebuildRecentMenus();
+        return;
+    }
+    if (read.status == DocumentRead::Status::TooLarge) {
+        Warn(QStringLiteral("The file is too large to open."));
+        return;
+    }
+    const QString folder = FolderOf(path);
+    auto *document = new frmPad;
+    document->FileNumber.setFileName(path);
+    document->FileNumber.open(QIODevice::ReadOnly);
+    {
+        PointerGuard wait(Qt::WaitCursor);
+        document->Text1->setPlainText(read.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        document->Format = read.format;
+        document->SetCaption(path);
+        if (!folder.isEmpty())
+            document->CommDlg->setDirectory(folder);
+        SetOpenDialogFolder(folder);
+        document->SetEnvironment(EnvironmentForPath(path));
+        document->Modified = false;
+        document->ShowDocument();
+        SetOpenDialogFolder(folder);
+        AddRecentFile(path);
+    }
+}
+
+void OpenDroppedFiles(const QMimeData *data)
+{
+    if (data == nullptr || !data->hasUrls())
+        return;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            OpenDocumentFile(url.toLocalFile());
+    }
+}
+
+void ShowOpenDialog()
+{
+    frmMain *main = frmMain::Instance();
+    if (main == nullptr)
+        return;
+    main->CommDlg->selectFile(QString());
+    if (main->CommDlg->exec() != QDialog::Accepted || main->CommDlg->selectedFiles().isEmpty())
+        return;
+    OpenDocumentFile(main->CommDlg->selectedFiles().constFirst());
+}
+
+void AddRecentFile(const QString &path)
+{
+    RecordRecentFile(path);
+    RebuildRecentMenus();
+}
+
+void RebuildRecentMenus()
+{
+    const QStringList entries = RecentFileEntries();
+    if (frmMain *main = frmMain::Instance())
+        main->ShowRecentFiles(entries);
+    for (frmPad *document : OpenDocuments::All())
+        document->ShowRecentFiles(entries);
+}
+
+void ShowRecentItems(const QList<QAction *> &items, const QStringList &entries)
+{
+    for (int number = 1; number < items.size(); ++number) {
+        QAction *item = items.at(number);
+        const bool shown = number <= entries.size();
+        item->setVisible(shown);
+        if (!shown)
+            continue;
+        const QString path = entries.at(number - 1);
+        // The path travels in the item's data; the caption doubles "&" so it shows as typed.
+        item->setData(path);
+        item->setText(QStringLiteral("&") + QString::number(number) + QLatin1Char(' ')
+                      + QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    }
+    if (!entries.isEmpty())
+        items.constFirst()->setVisible(true);
+}
+
+void ConnectRecentItems(const QList<QAction *> &items)
+{
+    for (QAction *item : items.mid(1))
+        QObject::connect(item, &QAction::triggered, item, [item] { OpenDocumentFile(item->data().toString()); });
+}

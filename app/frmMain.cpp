@@ -1,0 +1,353 @@
+#include "app/frmMain.h"
+
+#include "app/FileOpener.h"
+#include "app/ImageList.h"
+#include "app/MenuItem.h"
+#include "app/OpenRequest.h"
+#include "app/SettingsStore.h"
+#include "app/WindowGeometry.h"
+#include "app/modAction.h"
+#include "app/modUtility.h"
+#include "editor/OpenDocuments.h"
+#include "editor/frmPad.h"
+#include "platform/InstanceChannel.h"
+#include "platform/modAPI.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+frmMain *MainWindow = nullptr;
+
+struct Button {
+    const char *tag; // "" for a separator
+    const char *tooltip;
+};
+
+constexpr Button Buttons[] = {
+    {"new", "New"},
+    {"open", "Open"},
+    {"save", "Save"},
+    {"saveas", "Save As"},
+    {"close", "Close"},
+    {"", ""},
+    {"find", "Find"},
+    {"", ""},
+    {"cut", "Cut"},
+    {"copy", "Copy"},
+    {"paste", "Paste"},
+    {"", ""},
+    {"compile", "Compile"},
+    {"runapp", "Run Application"},
+    {"vwapplet", "View Applet"},
+    {"", ""},
+    {"help", "Online Java Documentation"},
+    {"", ""},
+    {"viewpage", "View Page"},
+    {"", ""},
+    {"link", "Insert Hyperlink"},
+    {"image", "Insert Image"},
+    {"color", "Spectrum"},
+    {"java", "Insert Java Applet"},
+};
+
+// Twips per pixel of the primary screen, across and down.
+QPointF TwipsPerPixel()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return {1440.0 / screen->logicalDotsPerInchX(), 1440.0 / screen->logicalDotsPerInchY()};
+}
+
+int Pixels(int twips, double twipsPerPixel)
+{
+    return static_cast<int>(RoundHalfEven(twips / twipsPerPixel));
+}
+
+int Twips(int pixels, double twipsPerPixel)
+{
+    return static_cast<int>(RoundHalfEven(pixels * twipsPerPixel));
+}
+
+frmPad *DocumentOf(QMdiSubWindow *window)
+{
+    return window ? qobject_cast<frmPad *>(window->widget()) : nullptr;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QMainWindow(parent), txtTemp(nullptr), CommDlg(new QFileDialog(this)), CommDlgCW(new QFileDialog(this)),
+      workspace(new QMdiArea(this)), toolbar(new QToolBar(this)),
+      server(new InstanceServer([this](const QString &request) { return AcceptRequest(request); }, this))
+{
+    MainWindow = this;
+    setWindowTitle(QStringLiteral("Korvel"));
+    setWindowIcon(ListImagePicture(QStringLiteral("java")));
+    setAcceptDrops(true);
+    workspace->setObjectName(QStringLiteral("Workspace"));
+    workspace->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(workspace);
+
+    CommDlg->setWindowTitle(QStringLiteral("Open"));
+    CommDlg->setAcceptMode(QFileDialog::AcceptOpen);
+    CommDlg->setFileMode(QFileDialog::ExistingFile);
+    CommDlg->setNameFilter(QStringLiteral("All Files (*)"));
+    CommDlgCW->setWindowTitle(QStringLiteral("Locate Command Prompt Program"));
+    CommDlgCW->setFileMode(QFileDialog::ExistingFile);
+    CommDlgCW->setNameFilter(QStringLiteral("Programs (*)"));
+    CommDlgCW->setDirectory(modAPI::HomeFolder());
+
+    BuildToolbar();
+    BuildMenus();
+    connect(workspace, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) { ShowMenusOf(DocumentOf(window)); });
+    UpdateToolbar(-1);
+}
+
+frmMain::~frmMain()
+{
+    if (MainWindow == this)
+        MainWindow = nullptr;
+}
+
+frmMain *frmMain::Instance()
+{
+    return MainWindow;
+}
+
+void frmMain::BuildToolbar()
+{
+    toolbar->setObjectName(QStringLiteral("Toolbar"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, toolbar);
+    for (const Button &button : Buttons) {
+        QAction *action = button.tag[0] == '\0' ? toolbar->addSeparator()
+                                                : toolbar->addAction(QString::fromLatin1(button.tooltip));
+        action->setObjectName(QString::fromLatin1(button.tag));
+        action->setToolTip(QString::fromLatin1(button.tooltip));
+        buttons.append(action);
+    }
+    // The clipboard routine's scratch box lives in the toolbar and is never shown.
+    txtTemp = new QLineEdit(toolbar);
+    txtTemp->setObjectName(QStringLiteral("txtTemp"));
+    txtTemp->hide();
+
+    connect(buttons.at(1), &QAction::triggered, this, &ShowOpenDialog);
+    connect(buttons.at(2), &QAction::triggered, this, [] {
+        if (frmPad *document = ActiveDocument())
+            document->Save();
+    });
+    connect(buttons.at(3), &QAction::triggered, this, [] {
+        if (frmPad *document = ActiveDocument())
+            document->SaveAs();
+    });
+    connect(buttons.at(4), &QAction::triggered, this, [this] {
+        if (QMdiSubWindow *window = workspace->activeSubWindow())
+            window->close();
+    });
+    connect(buttons.at(8), &QAction::triggered, this, [] { SendEditMessage(EditCommand::Cut); });
+    connect(buttons.at(9), &QAction::triggered, this, [] { SendEditMessage(EditCommand::Copy); });
+    connect(buttons.at(10), &QAction::triggered, this, [] { SendEditMessage(EditCommand::Paste); });
+}
+
+void frmMain::BuildMenus()
+{
+    QMenu *file = MakeMenu(this, "mnuFile", QStringLiteral("&File"));
+    AddMenuItem(file, "mnuFileNew", QStringLiteral("&New..."), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction *open = AddMenuItem(file, "mnuFileOpen", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(open, &QAction::triggered, this, &ShowOpenDialog);
+    AddMenuSeparator(file);
+    QAction *exit = AddMenuItem(file, "mnuFileExit", QStringLiteral("E&xit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    mnuRecentFile.append(AddMenuSeparator(file, "mnuRecentFile(0)"));
+    for (int index = 1; index <= 5; ++index) {
+        const QByteArray name = "mnuRecentFile(" + QByteArray::number(index) + ')';
+        mnuRecentFile.append(AddMenuItem(file, name.constData(), QString()));
+    }
+    for (QAction *item : std::as_const(mnuRecentFile))
+        item->setVisible(false);
+    ConnectRecentItems(mnuRecentFile);
+
+    QMenu *tools = MakeMenu(this, "mnuTools", QStringLiteral("&Tools"));
+    AddMenuItem(tools, "mnuToolsCommandPrompt", QStringLiteral("&Start Command Prompt..."), QKeySequence(Qt::Key_F8));
+    AddMenuSeparator(tools);
+    AddMenuItem(tools, "mnuToolsOptions", QStringLiteral("&Options..."));
+
+    QMenu *help = MakeMenu(this, "mnuHelp", QStringLiteral("&Help"));
+    // The documentation items work in the document windows; here they stay hidden.
+    AddMenuItem(help, "mnuHelpJava", QStringLiteral("Online &Java Documentation..."), QKeySequence(Qt::Key_F1))->setVisible(false);
+    AddMenuItem(help, "mnuHelpServlet", QStringLiteral("Online &Servlet Documentation..."), QKeySequence(Qt::Key_F2))->setVisible(false);
+    AddMenuSeparator(help, "mnuHelpSep")->setVisible(false);
+    AddMenuItem(help, "mnuHelpAbout", QStringLiteral("&About Korvel..."));
+
+    ownMenus = {file, tools, help};
+    ShowMenusOf(nullptr);
+}
+
+void frmMain::ShowMenusOf(frmPad *document)
+{
+    menuBar()->clear();
+    for (QMenu *menu : document ? document->Menus().bar : ownMenus)
+        menuBar()->addMenu(menu);
+}
+
+void frmMain::UpdateToolbar(int code)
+{
+    for (int index = 2; index < buttons.size(); ++index) {
+        const int number = index + 1;
+        if (number <= 11)
+            buttons.at(index)->setEnabled(code != -1);
+        else if (number <= 17)
+            buttons.at(index)->setVisible(code == 1);
+        else
+            buttons.at(index)->setVisible(code == 2);
+    }
+}
+
+void frmMain::ShowRecentFiles(const QStringList &entries)
+{
+    ShowRecentItems(mnuRecentFile, entries);
+}
+
+void frmMain::ArrangeIcons()
+{
+    // Minimised documents line up along the bottom edge of the frame, left to right.
+    int left = 0;
+    for (QMdiSubWindow *window : workspace->subWindowList()) {
+        if (!window->isMinimized())
+            continue;
+        window->move(left, workspace->viewport()->height() - window->height());
+        left += window->width();
+    }
+}
+
+void frmMain::ListWindows(QMenu *menu)
+{
+    const QList<QAction *> items = menu->actions();
+    for (QAction *item : items) {
+        if (item->property("documentEntry").toBool()) {
+            menu->removeAction(item);
+            item->deleteLater();
+        }
+    }
+    const QList<QMdiSubWindow *> windows = workspace->subWindowList();
+    if (!windows.isEmpty())
+        menu->addSeparator()->setProperty("documentEntry", true);
+    int number = 1;
+    for (QMdiSubWindow *window : windows) {
+        QAction *item = menu->addAction(QStringLiteral("&") + QString::number(number++) + QLatin1Char(' ')
+                                        + window->windowTitle().replace(QLatin1Char('&'), QStringLiteral("&&")));
+        item->setProperty("documentEntry", true);
+        item->setCheckable(true);
+        item->setChecked(window == workspace->activeSubWindow());
+        connect(item, &QAction::triggered, this, [this, window] { workspace->setActiveSubWindow(window); });
+    }
+}
+
+void frmMain::Load(const QString &commandLinePath)
+{
+    RestoreGeometry();
+    for (QAction *button : std::as_const(buttons)) {
+        if (!button->objectName().isEmpty())
+            button->setIcon(ListImagePicture(button->objectName()));
+    }
+    const QString sdk = SettingsStore::Program().GetSetting(QStringLiteral("Java"), QStringLiteral("JavaDir"), QString());
+    if (!sdk.isEmpty())
+        modAPI::PrependToSearchPath(sdk);
+    QString folder = SettingsStore::Program().GetSetting(QStringLiteral("Default Directory"), QStringLiteral("Other"),
+                                                         modAPI::HomeFolder());
+    if (!modAPI::ChangeWorkingFolder(folder)) {
+        folder = modAPI::HomeFolder();
+        modAPI::ChangeWorkingFolder(folder);
+    }
+    CommDlg->setDirectory(folder);
+    RebuildRecentMenus();
+    if (!commandLinePath.isEmpty())
+        OpenDocumentFile(commandLinePath);
+}
+
+void frmMain::RestoreGeometry()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QPointF scale = TwipsPerPixel();
+    const WindowBounds bounds =
+        StoredWindowBounds(screen->geometry().width() * scale.x(), screen->geometry().height() * scale.y());
+    resize(Pixels(bounds.width, scale.x()), Pixels(bounds.height, scale.y()));
+    move(Pixels(bounds.left, scale.x()), Pixels(bounds.top, scale.y()));
+    if (GetBoolSetting(QStringLiteral("Window Settings"), QStringLiteral("WindowState"), true))
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmMain::SaveGeometry()
+{
+    const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+    SettingsStore::Program().SaveSetting(QStringLiteral("Window Settings"), QStringLiteral("WindowState"),
+                                         normal ? QStringLiteral("False") : QStringLiteral("True"));
+    if (!normal)
+        return;
+    const QPointF scale = TwipsPerPixel();
+    SaveWindowBounds({Twips(width(), scale.x()), Twips(height(), scale.y()), Twips(x(), scale.x()), Twips(y(), scale.y())});
+}
+
+bool frmMain::ListenForRequests()
+{
+    return server->Listen();
+}
+
+bool frmMain::AcceptRequest(const QString &request)
+{
+    const std::optional<QString> path = ParseOpenRequest(request);
+    if (!path)
+        return false;
+    // Opened once the sender has its answer: the opener may show a message box.
+    QTimer::singleShot(0, this, [path = *path] { OpenDocumentFile(path); });
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    const QList<frmPad *> documents = OpenDocuments::All();
+    for (frmPad *document : documents) {
+        if (!document->QueryClose()) {
+            event->ignore();
+            return;
+        }
+    }
+    for (frmPad *document : documents)
+        document->Unload();
+    if (!OpenDocuments::IsEmpty()) {
+        event->ignore();
+        return;
+    }
+    SaveGeometry();
+    server->Close();
+    modAPI::RemovePerUserTempFolderIfEmpty();
+    event->accept();
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+    OpenDroppedFiles(event->mimeData());
+}

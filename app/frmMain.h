@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QStringList>
+
+class InstanceServer;
+class QAction;
+class QFileDialog;
+class QLineEdit;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+class frmPad;
+
+// The program's one top-level window: the frame of the documents, with the toolbar and the
+// menus shown while no document is active.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // The main window of the running program, or nullptr.
+    static frmMain *Instance();
+
+    // Start-up: restores the geometry, gives the toolbar its pictures, puts the SDK folder
+    // on the search path, enters the default folder, fills the recent menus and opens the
+    // command line's file (when not empty).
+    void Load(const QString &commandLinePath);
+    // Starts answering open requests of later starts of the program.
+    bool ListenForRequests();
+    // Applies the open-request rule; an accepted request's file opens right after.
+    bool AcceptRequest(const QString &request);
+
+    QMdiArea *Workspace() const { return workspace; }
+    QToolBar *Toolbar() const { return toolbar; }
+    // The toolbar's 24 entries, separators included, in order.
+    const QList<QAction *> &ToolbarButtons() const { return buttons; }
+    const QList<QAction *> &RecentItems() const { return mnuRecentFile; }
+
+    void UpdateToolbar(int code);
+    void ShowRecentFiles(const QStringList &entries);
+    void ArrangeIcons();
+    // Lists the open documents at the end of a Window menu; choosing one activates it.
+    void ListWindows(QMenu *menu);
+
+    QLineEdit *txtTemp;
+    QFileDialog *CommDlg;
+    QFileDialog *CommDlgCW;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void BuildToolbar();
+    void BuildMenus();
+    void ShowMenusOf(frmPad *document);
+    void RestoreGeometry();
+    void SaveGeometry();
+
+    QMdiArea *workspace;
+    QToolBar *toolbar;
+    QList<QAction *> buttons;
+    QList<QMenu *> ownMenus;
+    QList<QAction *> mnuRecentFile;
+    InstanceServer *server;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class frmPad;
+
+// Commands shared by the menus and the toolbar; they act on the active document.
+
+// The active document of the main window, or nullptr.
+frmPad *ActiveDocument();
+
+enum class EditCommand { Cut, Copy, Paste, CanUndo, Undo, EmptyUndo };
+// Sends command to the active document's text area; the answer is non-zero when asked
+// whether something can be undone and it can. 0 without an active document.
+int SendEditMessage(EditCommand command);
+
+// Sets the toolbar for an environment: -1 for no document open, 0 ... 2 for Text, Java, Web.
+void UpdateToolbar(int code);
+
+// The Java source readers on the active document's text ("" without one).
+QString FindClassName();
+QString FindPackageName(bool AddDot);
+QString QualifiedClassName();

@@ -1,0 +1,108 @@
+#include "editor/PadStatusBar.h"
+
+#include "app/FileOpener.h"
+#include "app/ImageList.h"
+#include "platform/KeyboardLocks.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+
+namespace {
+
+struct PanelLook {
+    const char *text;
+    const char *tooltip;
+    const char *picture;
+};
+
+constexpr PanelLook Looks[] = {
+    {"Ln 1 : Col 1", "Double-click for Go To Line dialog", ""},
+    {"CAPS", "", ""},
+    {"NUM", "", ""},
+    {"", "Text Environment", "page"},
+    {"", "Java Environment", "java"},
+    {"", "Web Environment", "globe"},
+    {"", "", ""},
+    {"", "No Preview Pane", "page"},
+    {"", "Horizontal Preview Pane", "pphorz"},
+    {"", "Vertical Preview Pane", "ppvert"},
+};
+
+constexpr int PictureSize = 16;
+
+} // namespace
+
+PadStatusBar::PadStatusBar(QWidget *parent) : QStatusBar(parent)
+{
+    setSizeGripEnabled(false);
+    setAcceptDrops(true);
+    int number = 1;
+    for (const PanelLook &look : Looks) {
+        auto *panel = new QLabel(QString::fromLatin1(look.text), this);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(number));
+        panel->setToolTip(QString::fromLatin1(look.tooltip));
+        panel->setAccessibleName(look.tooltip[0] != '\0' ? panel->toolTip() : panel->text());
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setMargin(1);
+        if (look.picture[0] != '\0')
+            panel->setPixmap(ListImagePicture(QString::fromLatin1(look.picture)).pixmap(PictureSize, PictureSize));
+        panel->installEventFilter(this);
+        panels.append(panel);
+        if (number == 7)
+            addPermanentWidget(panel, 1);
+        else
+            addPermanentWidget(panel);
+        ++number;
+    }
+    Panel(1)->setMinimumWidth(Panel(1)->fontMetrics().horizontalAdvance(QStringLiteral("Ln 00000 : Col 0000")));
+    Panel(7)->setFrameShape(QFrame::NoFrame);
+    RefreshLocks();
+}
+
+void PadStatusBar::SetLineColumn(const QString &text)
+{
+    Panel(1)->setText(text);
+}
+
+void PadStatusBar::SetBevel(int number, int bevel)
+{
+    Panel(number)->setFrameShadow(bevel == 1 ? QFrame::Sunken : QFrame::Raised);
+}
+
+int PadStatusBar::Bevel(int number) const
+{
+    return Panel(number)->frameShadow() == QFrame::Sunken ? 1 : 2;
+}
+
+void PadStatusBar::RefreshLocks()
+{
+    const std::optional<KeyboardLocks> locks = modAPI::KeyboardLockState();
+    Panel(2)->setEnabled(locks && locks->capsLock);
+    Panel(3)->setEnabled(locks && locks->numLock);
+}
+
+bool PadStatusBar::eventFilter(QObject *watched, QEvent *event)
+{
+    const int number = int(panels.indexOf(static_cast<QLabel *>(watched))) + 1;
+    if (number > 0 && event->type() == QEvent::MouseButtonPress)
+        Q_EMIT PanelClicked(number);
+    else if (number > 0 && event->type() == QEvent::MouseButtonDblClick)
+        Q_EMIT PanelDoubleClicked(number);
+    return QStatusBar::eventFilter(watched, event);
+}
+
+void PadStatusBar::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void PadStatusBar::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+    OpenDroppedFiles(event->mimeData());
+}

@@ -1,0 +1,570 @@
+#include "editor/frmPad.h"
+
+#include "app/FileOpener.h"
+#include "app/PointerGuard.h"
+#include "app/SettingsStore.h"
+#include "app/frmMain.h"
+#include "app/modAction.h"
+#include "app/modUtility.h"
+#include "editor/CaretPosition.h"
+#include "editor/DocumentFile.h"
+#include "editor/OpenDocuments.h"
+#include "editor/PadStatusBar.h"
+#include "editor/PreviewFile.h"
+#include "editor/TextAreaBuffer.h"
+#include "find/FindHandler.h"
+#include "javatools/modJava.h"
+#include "platform/modAPI.h"
+#include "templates/IndentEngine.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+
+namespace {
+
+constexpr int PreviewGap = 8;
+const QString Korvel = QStringLiteral("Korvel");
+const QString UntitledPrefix = QStringLiteral("Untitled:");
+
+int LastDocumentID = 0;
+
+QFont TextAreaFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSizeF(8.25);
+    if (!font.exactMatch()) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSizeF(8.25);
+    }
+    return font;
+}
+
+int RefreshDelay()
+{
+    return GetIntSetting(QStringLiteral("Web"), QStringLiteral("RefreshDelay"), 2000, 0, 9999);
+}
+
+bool JspEnabled()
+{
+    return GetBoolSetting(QStringLiteral("Java"), QStringLiteral("JSP Enabled"), false);
+}
+
+QString DefaultWebExtension()
+{
+    return SettingsStore::Program().GetSetting(QStringLiteral("Web"), QStringLiteral("DefaultExt"), QStringLiteral(".htm"));
+}
+
+bool HasFiles(const QMimeData *data)
+{
+    return data != nullptr && data->hasUrls();
+}
+
+} // namespace
+
+frmPad::frmPad(QWidget *parent)
+    : QWidget(parent), Text1(new QPlainTextEdit(this)), StatusBar(new PadStatusBar(this)),
+      picPreview(new QWidget(this)), CommDlg(new QFileDialog(this)), buffer(new TextAreaBuffer(Text1)),
+      menus(BuildPadMenus(this))
+{
+    SetID(++LastDocumentID);
+    OpenDocuments::Add(this);
+    setWindowTitle(UntitledPrefix);
+    setAcceptDrops(true);
+
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral("Text"));
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setFont(TextAreaFont());
+    Text1->installEventFilter(this);
+    Text1->viewport()->installEventFilter(this);
+    setFocusProxy(Text1);
+    picPreview->setObjectName(QStringLiteral("picPreview"));
+    picPreview->hide();
+
+    CommDlg->setAcceptMode(QFileDialog::AcceptSave);
+    CommDlg->setFileMode(QFileDialog::AnyFile);
+    CommDlg->setOption(QFileDialog::DontConfirmOverwrite); // SaveAs asks its own question
+    CommDlg->setWindowTitle(QStringLiteral("Save As"));
+
+    tmrLine.setSingleShot(true);
+    tmrLine.setInterval(1);
+    connect(&tmrLine, &QTimer::timeout, this, &frmPad::UpdateLineColumn);
+    tmrUpdate.setSingleShot(true);
+    tmrUpdate.setInterval(RefreshDelay());
+    connect(&tmrUpdate, &QTimer::timeout, this, &frmPad::RefreshPreview);
+    connect(buffer, &EditBuffer::Changed, this, &frmPad::TextChanged);
+
+    connect(StatusBar, &PadStatusBar::PanelClicked, this, [this](int number) {
+        if (number >= 4 && number <= 6)
+            SetEnvironment(number - 4);
+        else if (number >= 8 && number <= 10)
+            SetPreviewState(number - 8);
+    });
+    connect(StatusBar, &PadStatusBar::PanelDoubleClicked, this, [this](int number) {
+        if (number == 1)
+            GoToLine();
+    });
+    ConnectMenus();
+
+    SetEnvironment(0);
+    Modified = false;
+    SetPreviewState(GetIntSetting(QStringLiteral("Web"), QStringLiteral("PreviewPane"), 0, 0, 2));
+    ShowRecentFiles(QStringList()); // filled by RebuildRecentMenus once shown
+}
+
+frmPad::~frmPad()
+{
+    OpenDocuments::Remove(this);
+}
+
+void frmPad::SetID(int value)
+{
+    if (id == 0)
+        id = value;
+}
+
+void frmPad::SetCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+}
+
+bool frmPad::HasFile() const
+{
+    return !StartsWith(Caption(), UntitledPrefix);
+}
+
+QMdiSubWindow *frmPad::SubWindow() const
+{
+    return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+void frmPad::ShowDocument()
+{
+    frmMain *main = frmMain::Instance();
+    if (SubWindow() == nullptr && main != nullptr) {
+        QMdiSubWindow *window = main->Workspace()->addSubWindow(this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowIcon(main->windowIcon());
+    }
+    if (QMdiSubWindow *window = SubWindow()) {
+        window->showMaximized();
+        window->mdiArea()->setActiveSubWindow(window);
+    } else {
+        show();
+    }
+    RebuildRecentMenus();
+    Text1->setFocus();
+}
+
+void frmPad::ConnectMenus()
+{
+    connect(menus.mnuFileOpen, &QAction::triggered, this, &ShowOpenDialog);
+    connect(menus.mnuFileClose, &QAction::triggered, this, [this] { SubWindow() ? SubWindow()->close() : close(); });
+    connect(menus.mnuFileSave, &QAction::triggered, this, &frmPad::Save);
+    connect(menus.mnuFileSaveAs, &QAction::triggered, this, [this] { SaveAs(); });
+    connect(menus.mnuFilePrint, &QAction::triggered, this, &frmPad::PrintDocument);
+    connect(menus.mnuFileExit, &QAction::triggered, this, [] {
+        if (frmMain *main = frmMain::Instance())
+            main->close();
+    });
+    ConnectRecentItems(menus.mnuRecentFile);
+
+    connect(menus.mnuEdit, &QMenu::aboutToShow, this,
+            [this] { menus.mnuEditUndo->setEnabled(SendEditMessage(EditCommand::CanUndo) != 0); });
+    connect(menus.mnuEditCut, &QAction::triggered, this, [] { SendEditMessage(EditCommand::Cut); });
+    connect(menus.mnuEditCopy, &QAction::triggered, this, [] { SendEditMessage(EditCommand::Copy); });
+    connect(menus.mnuEditPaste, &QAction::triggered, this, [] { SendEditMessage(EditCommand::Paste); });
+    connect(menus.mnuEditUndo, &QAction::triggered, this, [] {
+        if (SendEditMessage(EditCommand::CanUndo) != 0)
+            SendEditMessage(EditCommand::Undo);
+    });
+    connect(menus.mnuEditSelectAll, &QAction::triggered, this, [this] { buffer->SetSelection(0, buffer->Length()); });
+
+    for (int index = 0; index < menus.mnuEnv.size(); ++index)
+        connect(menus.mnuEnv.at(index), &QAction::triggered, this, [this, index] { SetEnvironment(index); });
+
+    connect(menus.mnuWindowCascade, &QAction::triggered, this, [this] {
+        if (SubWindow())
+            SubWindow()->mdiArea()->cascadeSubWindows();
+    });
+    connect(menus.mnuWindowTile, &QAction::triggered, this, [this] {
+        if (SubWindow())
+            SubWindow()->mdiArea()->tileSubWindows();
+    });
+    connect(menus.mnuWindowArrange, &QAction::triggered, this, [this] {
+        if (frmMain *main = frmMain::Instance())
+            main->ArrangeIcons();
+    });
+    connect(menus.mnuWindow, &QMenu::aboutToShow, this, [this] {
+        if (frmMain *main = frmMain::Instance())
+            main->ListWindows(menus.mnuWindow);
+    });
+}
+
+void frmPad::SetEnvironment(int value)
+{
+    PointerGuard busy(Qt::BusyCursor);
+    environment = (value >= 0 && value <= 2) ? value : 0;
+    for (int index = 0; index < 3; ++index) {
+        menus.mnuEnv.at(index)->setChecked(index == environment);
+        StatusBar->SetBevel(index + 4, index == environment ? 1 : 2);
+    }
+    UpdateMenus();
+    UpdateToolbar(environment);
+    LayOut();
+    if (previewState != 0 && environment == 2) {
+        previewTag = QStringLiteral("1");
+        RefreshPreview();
+    } else {
+        tmrUpdate.stop();
+    }
+    for (int number = 8; number <= 10; ++number)
+        StatusBar->Panel(number)->setVisible(environment == 2);
+    if (environment == 0) {
+        CommDlg->setNameFilters({QStringLiteral("Text Documents (*.txt)"), QStringLiteral("All Files (*)")});
+        CommDlg->setDefaultSuffix(QStringLiteral("txt"));
+    } else if (environment == 1) {
+        CommDlg->setNameFilters({QStringLiteral("Java Source Files (*.java)"), QStringLiteral("All Files (*)")});
+        CommDlg->setDefaultSuffix(QStringLiteral("java"));
+    } else {
+        CommDlg->setNameFilters({QStringLiteral("Web Page Files (*.htm *.html *.jsp *.asp)"), QStringLiteral("All Files (*)")});
+        CommDlg->setDefaultSuffix(DefaultWebExtension().mid(1));
+    }
+}
+
+void frmPad::UpdateMenus()
+{
+    const bool java = environment == 1;
+    const bool web = environment == 2;
+    const bool servlet = (java || web) && JspEnabled();
+    menus.mnuJava->menuAction()->setVisible(java);
+    menus.mnuHTML->menuAction()->setVisible(web);
+    menus.mnuJSP->menuAction()->setVisible(web);
+    menus.mnuServlet->menuAction()->setVisible(servlet);
+    menus.mnuToolsCompile->setVisible(java);
+    menus.mnuToolsRunApp->setVisible(java);
+    menus.mnuToolsViewApplet->setVisible(java);
+    menus.mnuToolsViewPage->setVisible(web);
+    menus.mnuToolsSep1->setVisible(java || web);
+    menus.mnuHelpJava->setVisible(java);
+    menus.mnuHelpServlet->setVisible(servlet);
+    menus.mnuHelpSep->setVisible(java || servlet);
+}
+
+void frmPad::SetPreviewState(int value)
+{
+    previewState = (value >= 0 && value <= 2) ? value : 0;
+    for (int number = 8; number <= 10; ++number)
+        StatusBar->SetBevel(number, number == previewState + 8 ? 1 : 2);
+    if (previewState != 0 && environment == 2) {
+        previewTag = QStringLiteral("1");
+        RefreshPreview();
+    } else {
+        tmrUpdate.stop();
+    }
+    LayOut();
+}
+
+void frmPad::LayOut()
+{
+    const int statusHeight = StatusBar->sizeHint().height();
+    const int width = std::max(this->width(), 0);
+    const int height = std::max(this->height() - statusHeight, 0);
+    StatusBar->setGeometry(0, height, width, statusHeight);
+    const int layout = environment == 2 ? previewState : 0;
+    const int half = PreviewGap / 2;
+    if (layout == 1) {
+        Text1->setGeometry(0, 0, width, height / 2 - half);
+        picPreview->setGeometry(0, height / 2 + half, width, height / 2 - half);
+    } else if (layout == 2) {
+        Text1->setGeometry(0, 0, width / 2 - half, height);
+        picPreview->setGeometry(width / 2 + half, 0, width / 2 - half, height);
+    } else {
+        Text1->setGeometry(0, 0, width, height);
+    }
+    picPreview->setVisible(layout != 0);
+}
+
+void frmPad::UpdateSettings()
+{
+    const bool servlet = environment == 1 && JspEnabled();
+    menus.mnuServlet->menuAction()->setVisible(servlet);
+    menus.mnuHelpServlet->setVisible(servlet);
+    LayOut();
+    tmrUpdate.setInterval(RefreshDelay());
+}
+
+void frmPad::ShowRecentFiles(const QStringList &entries)
+{
+    ShowRecentItems(menus.mnuRecentFile, entries);
+}
+
+void frmPad::TextChanged()
+{
+    Modified = true;
+    FindHandler::Program().SearchState = 0;
+    if (environment == 2 && previewState != 0)
+        ArmPreviewTimer();
+}
+
+void frmPad::ArmPreviewTimer()
+{
+    // A delay of 0 never fires: the preview then follows only switches and the refresh button.
+    if (tmrUpdate.interval() > 0 && !tmrUpdate.isActive())
+        tmrUpdate.start();
+}
+
+void frmPad::RefreshPreview()
+{
+    // The pane's browser shows the refreshed page once it exists; until then a refresh only
+    // settles the timer and the navigation tag.
+    previewTag = QStringLiteral("0");
+    tmrUpdate.stop();
+}
+
+void frmPad::UpdateLineColumn()
+{
+    StatusBar->SetLineColumn(LineColumnText(*buffer, LastSelStart));
+}
+
+void frmPad::GoToLine()
+{
+    bool answered = false;
+    const QString answer = QInputDialog::getText(this, QStringLiteral("Go To..."), QStringLiteral("Go to Line #:"),
+                                                 QLineEdit::Normal, QString(), &answered);
+    const std::optional<int> offset = answered ? GoToLineOffset(*buffer, answer) : std::nullopt;
+    if (!offset)
+        return;
+    buffer->SetSelStart(*offset);
+    UpdateLineColumn();
+}
+
+QStringList frmPad::SelectLines(bool Highlight)
+{
+    return ::SelectLines(*buffer, Highlight);
+}
+
+int frmPad::CountTabs(const QString &str)
+{
+    return ::CountTabs(*buffer, str);
+}
+
+bool frmPad::QueryClose()
+{
+    if (!Modified)
+        return true;
+    if (QMdiSubWindow *window = SubWindow())
+        window->mdiArea()->setActiveSubWindow(window);
+    const auto answer = QMessageBox::warning(
+        this, Korvel,
+        QStringLiteral("The text in [") + Caption() + QStringLiteral("] has changed.\nDo you want to save the changes?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        return Save(); // a save that did not go through keeps the document open
+    return answer == QMessageBox::No;
+}
+
+void frmPad::Unload()
+{
+    if (unloading)
+        return;
+    unloading = true;
+    FileNumber.close();
+    OpenDocuments::Remove(this);
+    if (OpenDocuments::IsEmpty()) {
+        UpdateToolbar(-1);
+        RebuildRecentMenus();
+    }
+    if (HasFile())
+        DeleteOwnPreviewFile(Caption());
+    if (QMdiSubWindow *window = SubWindow())
+        window->close();
+    else
+        close();
+}
+
+void frmPad::closeEvent(QCloseEvent *event)
+{
+    if (!unloading && !QueryClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Unload();
+}
+
+void frmPad::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void frmPad::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (HasFiles(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void frmPad::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+    OpenDroppedFiles(event->mimeData());
+}
+
+bool frmPad::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return watched == Text1 && KeyDown(static_cast<QKeyEvent *>(event));
+    case QEvent::KeyRelease:
+        ShiftHeld = (static_cast<QKeyEvent *>(event)->modifiers() & Qt::ShiftModifier) != 0;
+        StatusBar->RefreshLocks();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        tmrLine.start();
+        break;
+    case QEvent::FocusIn:
+        if (watched == Text1)
+            UpdateToolbar(environment);
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (HasFiles(static_cast<QDropEvent *>(event)->mimeData())) {
+            static_cast<QDropEvent *>(event)->acceptProposedAction();
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        // Dropped files open as documents; nothing goes into the text.
+        if (HasFiles(static_cast<QDropEvent *>(event)->mimeData())) {
+            static_cast<QDropEvent *>(event)->acceptProposedAction();
+            OpenDroppedFiles(static_cast<QDropEvent *>(event)->mimeData());
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmPad::KeyDown(QKeyEvent *event)
+{
+    ShiftHeld = (event->modifiers() & Qt::ShiftModifier) != 0;
+    const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
+    bool swallowed = false;
+    if (control && (event->modifiers() & Qt::KeypadModifier) == 0 && event->key() >= Qt::Key_1 && event->key() <= Qt::Key_3) {
+        SetEnvironment(event->key() - Qt::Key_1);
+        swallowed = true;
+    }
+    StatusBar->RefreshLocks();
+    tmrLine.start();
+    return swallowed;
+}
+
+bool frmPad::Save()
+{
+    if (HasFile())
+        return WriteDocumentFile(Caption());
+    return SaveAs();
+}
+
+bool frmPad::SaveAs(const QString &PreferredFilename)
+{
+    for (;;) {
+        QString proposed = PreferredFilename;
+        if (proposed.isEmpty() && !HasFile()) {
+            if (environment == 1) {
+                const QString className = ::FindClassName(buffer->Text());
+                proposed = (className.isEmpty() ? QStringLiteral("untitled") : className) + QStringLiteral(".java");
+            } else if (environment == 2) {
+                proposed = QStringLiteral("untitled") + DefaultWebExtension();
+            } else {
+                proposed = QStringLiteral("untitled.txt");
+            }
+        } else if (proposed.isEmpty()) {
+            proposed = Caption();
+        }
+        const QString target = ShowSaveDialog(proposed);
+        if (target.isEmpty())
+            return false;
+        const QFileInfo existing(target);
+        if ((existing.exists() || existing.isSymLink()) && !modAPI::SamePath(target, Caption())) {
+            const auto answer = QMessageBox::question(
+                this, Korvel,
+                QStringLiteral("The file [") + target + QStringLiteral("] already exists.\nDo you want to replace it?"),
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            if (answer == QMessageBox::No)
+                continue;
+            if (answer != QMessageBox::Yes)
+                return false;
+            if (OpenDocuments::WithFile(target) != nullptr) {
+                QMessageBox::warning(this, Korvel,
+                                     QStringLiteral("The file you want to replace is currently open.\n"
+                                                    "Please close the file and try again."));
+                return false;
+            }
+        }
+        return WriteDocumentFile(target);
+    }
+}
+
+QString frmPad::ShowSaveDialog(const QString &proposed)
+{
+    if (HasFile() && !FolderOf(proposed).isEmpty())
+        CommDlg->setDirectory(FolderOf(proposed));
+    CommDlg->selectFile(proposed.mid(proposed.lastIndexOf(QLatin1Char('/')) + 1));
+    if (CommDlg->exec() != QDialog::Accepted || CommDlg->selectedFiles().isEmpty())
+        return QString();
+    return CommDlg->selectedFiles().constFirst();
+}
+
+bool frmPad::WriteDocumentFile(const QString &path)
+{
+    modAPI::WriteOutcome outcome;
+    {
+        PointerGuard wait(Qt::WaitCursor);
+        FileNumber.close();
+        outcome = WriteDocument(path, buffer->Text(), Format);
+        RebindFile(outcome.ok ? path : (HasFile() ? Caption() : QString()));
+    }
+    if (!outcome.ok) {
+        QMessageBox::warning(this, Korvel,
+                             QStringLiteral("Error #") + QString::number(outcome.errorNumber) + QStringLiteral(" - ")
+                                 + outcome.description);
+        return false;
+    }
+    SetCaption(path);
+    Modified = false;
+    buffer->EmptyUndo();
+    CommDlg->setDirectory(FolderOf(path));
+    if (frmMain *main = frmMain::Instance())
+        main->CommDlg->setDirectory(FolderOf(path));
+    AddRecentFile(path);
+    return true;
+}
+
+void frmPad::RebindFile(const QString &path)
+{
+    FileNumber.close();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    FileNumber.setFileName(path);
+    FileNumber.open(QIODevice::ReadOnly);
+}
+
+void frmPad::PrintDocument()
+{
+}

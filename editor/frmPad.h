@@ -1,0 +1,106 @@
+#pragma once
+
+#include "editor/DocumentFormat.h"
+#include "editor/PadMenus.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+class EditBuffer;
+class PadStatusBar;
+class QFileDialog;
+class QMdiSubWindow;
+class QPlainTextEdit;
+
+// One editor document: a text area, its status bar and the place of the preview pane, in a
+// child window of the main window.
+class frmPad : public QWidget {
+    Q_OBJECT
+public:
+    // Takes the next document number, registers in OpenDocuments and starts in the Text
+    // environment with the preview layout of the settings. The creator sets caption, text,
+    // environment and Modified, then calls ShowDocument().
+    explicit frmPad(QWidget *parent = nullptr);
+    ~frmPad() override;
+
+    int ID() const { return id; }
+    // Assigned once at creation; a second assignment is ignored.
+    void SetID(int value);
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString &caption);
+    // A document has a file exactly when its caption does not start with "Untitled:".
+    bool HasFile() const;
+
+    int Environment() const { return environment; }
+    void SetEnvironment(int value);
+    int PreviewState() const { return previewState; }
+    void SetPreviewState(int value);
+
+    EditBuffer &Buffer() const { return *buffer; }
+    const PadMenus &Menus() const { return menus; }
+    QMdiSubWindow *SubWindow() const;
+
+    // Adds the document to the main window, maximised, with the focus in its text area.
+    void ShowDocument();
+    void UpdateSettings();
+    void ShowRecentFiles(const QStringList &entries);
+
+    bool Save();
+    bool SaveAs(const QString &PreferredFilename = QString());
+    QString ShowSaveDialog(const QString &proposed);
+    bool WriteDocumentFile(const QString &path);
+    void PrintDocument();
+
+    QStringList SelectLines(bool Highlight);
+    int CountTabs(const QString &str);
+
+    void UpdateLineColumn();
+    void GoToLine();
+
+    // The save prompt: true when the document may close (saved, or changes discarded).
+    bool QueryClose();
+    // Closes the document without asking again, after QueryClose allowed it.
+    void Unload();
+
+    bool Modified = false;
+    QFile FileNumber;
+    DocumentFormat Format;
+    int LastSelStart = 0;
+    bool ShiftHeld = false;
+
+    QPlainTextEdit *Text1;
+    PadStatusBar *StatusBar;
+    QWidget *picPreview;
+    QTimer tmrLine;
+    QTimer tmrUpdate;
+    QFileDialog *CommDlg;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void ConnectMenus();
+    void LayOut();
+    void UpdateMenus();
+    void TextChanged();
+    void RefreshPreview();
+    void ArmPreviewTimer();
+    bool KeyDown(QKeyEvent *event);
+    void RebindFile(const QString &path);
+    void DeletePreviewFile();
+
+    int id = 0;
+    int environment = 0;
+    int previewState = 0;
+    bool unloading = false;
+    QString previewTag = QStringLiteral("0");
+    EditBuffer *buffer;
+    PadMenus menus;
+};

@@ -1,0 +1,7 @@
+#include "find/FindHandler.h"
+
+FindHandler &FindHandler::Program()
+{
+    static FindHandler handler;
+    return handler;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QLocalServer;
+
+// The channel through which a later start of the program hands its request to the running
+// one. It lives in the user's private runtime folder, so no other user can listen or send.
+class InstanceServer : public QObject {
+    Q_OBJECT
+public:
+    // handler decides whether a request is accepted; the sender is told the answer.
+    using Handler = std::function<bool(const QString &request)>;
+
+    explicit InstanceServer(Handler handler, QObject *parent = nullptr);
+    ~InstanceServer() override;
+
+    // Starts listening; false when the channel cannot be set up.
+    bool Listen();
+    // Stops listening and removes the channel's socket file.
+    void Close();
+
+private:
+    void Serve();
+
+    Handler handler;
+    QLocalServer *server;
+};
+
+// Sends request to the running program. nullopt when none is running (or it does not
+// answer), otherwise whether it accepted the request.
+std::optional<bool> SendToRunningInstance(const QString &request);
