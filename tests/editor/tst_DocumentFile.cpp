@@ -3,10 +3,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
@@ -62,6 +62,18 @@ bool Run(const QString &program, const QStringList &arguments)
     QProcess process;
     process.start(program, arguments);
     return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// Runs this executable in a child mode; a child that has not finished within a few
+// seconds is taken as hanging and killed, so a hang fails the test instead of stalling it.
+bool RunChild(QProcess &child, const QStringList &arguments)
+{
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (child.waitForFinished(5000))
+        return true;
+    child.kill();
+    child.waitForFinished();
+    return false;
 }
 
 } // namespace
@@ -272,10 +284,9 @@ void tst_DocumentFile::special_paths_refused_at_once()
         path = kind;
     }
 
-    QElapsedTimer timer;
-    timer.start();
-    QCOMPARE(ReadDocument(path).status, Status::CannotOpen);
-    QVERIFY2(timer.elapsed() < 2000, "refusing a special file must not wait");
+    QProcess child;
+    QVERIFY2(RunChild(child, {QStringLiteral("--read-documents"), path}), "refusing a special file must not wait");
+    QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()), QStringLiteral("CannotOpen\n"));
 }
 
 void tst_DocumentFile::unreadable_file_refused()
@@ -338,14 +349,10 @@ void tst_DocumentFile::special_targets_refused_on_save()
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
     const QStringList entries = FolderEntries(environment.Folder());
 
-    QElapsedTimer timer;
-    timer.start();
-    DocumentFormat format;
-    const modAPI::WriteOutcome outcome = WriteDocument(path, NewText, format);
-    QVERIFY2(timer.elapsed() < 2000, "refusing a special file must not wait");
-    QVERIFY(!outcome.ok);
-    QVERIFY(outcome.errorNumber != 0);
-    QVERIFY(!outcome.description.isEmpty());
+    QProcess child;
+    QVERIFY2(RunChild(child, {QStringLiteral("--write-document"), path}), "refusing a special file must not wait");
+    QCOMPARE(child.exitCode(), 1);
+    QVERIFY(QString::fromLocal8Bit(child.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("^Error #[1-9]\\d* - \\S"))));
 
     struct stat after {};
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
