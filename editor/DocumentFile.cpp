@@ -4,7 +4,6 @@
 #include "platform/SafeRead.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
 
