@@ -119,6 +119,8 @@ frmMain::frmMain(QWidget *parent)
 
 frmMain::~frmMain()
 {
+    // Documents torn down with the frame must not bring its menus back meanwhile.
+    disconnect(workspace, nullptr, this, nullptr);
     if (MainWindow == this)
         MainWindow = nullptr;
 }

@@ -11,6 +11,7 @@
 #include "editor/OpenDocuments.h"
 #include "editor/PadStatusBar.h"
 #include "editor/PreviewFile.h"
+#include "editor/PrintPainter.h"
 #include "editor/TextAreaBuffer.h"
 #include "find/FindHandler.h"
 #include "javatools/modJava.h"
@@ -30,6 +31,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -173,7 +176,7 @@ void frmPad::ConnectMenus()
     connect(menus.mnuFileClose, &QAction::triggered, this, [this] { SubWindow() ? SubWindow()->close() : close(); });
     connect(menus.mnuFileSave, &QAction::triggered, this, &frmPad::Save);
     connect(menus.mnuFileSaveAs, &QAction::triggered, this, [this] { SaveAs(); });
-    connect(menus.mnuFilePrint, &QAction::triggered, this, &frmPad::PrintDocument);
+    connect(menus.mnuFilePrint, &QAction::triggered, this, &frmPad::Print);
     connect(menus.mnuFileExit, &QAction::triggered, this, [] {
         if (frmMain *main = frmMain::Instance())
             main->close();
@@ -565,6 +568,28 @@ void frmPad::RebindFile(const QString &path)
     FileNumber.open(QIODevice::ReadOnly);
 }
 
-void frmPad::PrintDocument()
+void frmPad::Print()
 {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintTo(&printer);
+}
+
+void frmPad::PrintTo(QPrinter *printer)
+{
+    switch (PrintDocument(printer, Caption(), buffer->Text())) {
+    case PrintResult::Printed:
+        break;
+    case PrintResult::NoContents:
+        QMessageBox::warning(this, Korvel, QStringLiteral("Printing aborted - The document has no contents."));
+        break;
+    case PrintResult::Failed:
+        QMessageBox::critical(this, Korvel,
+                              QStringLiteral("Error printing document!\nMake sure that the printer is switched on and "
+                                             "is connected properly to your computer."));
+        break;
+    }
 }

@@ -13,6 +13,7 @@ class PadStatusBar;
 class QFileDialog;
 class QMdiSubWindow;
 class QPlainTextEdit;
+class QPrinter;
 
 // One editor document: a text area, its status bar and the place of the preview pane, in a
 // child window of the main window.
@@ -52,7 +53,10 @@ public:
     bool SaveAs(const QString &PreferredFilename = QString());
     QString ShowSaveDialog(const QString &proposed);
     bool WriteDocumentFile(const QString &path);
-    void PrintDocument();
+    // File > Print: the print dialog, then PrintTo.
+    void Print();
+    // Prints the document on a printer already set up, telling the user what went wrong.
+    void PrintTo(QPrinter *printer);
 
     QStringList SelectLines(bool Highlight);
     int CountTabs(const QString &str);

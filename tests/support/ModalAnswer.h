@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+// Answers the next modal window that opens: the lambda runs once a modal widget of type
+// Window is active, so a test can trigger a command that shows a dialog and fill it in.
+template <typename Window>
+void WhenModal(std::function<void(Window *)> answer)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        if (auto *window = qobject_cast<Window *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(window);
+        }
+    });
+    timer->start();
+}
+
+// Presses button on the next message box and keeps its text for the test to check.
+inline void AnswerMessageBox(QMessageBox::StandardButton button, QString *text = nullptr,
+                             QMessageBox::Icon *icon = nullptr)
+{
+    WhenModal<QMessageBox>([button, text, icon](QMessageBox *box) {
+        if (text)
+            *text = box->text();
+        if (icon)
+            *icon = box->icon();
+        box->button(button)->click();
+    });
+}
+
+// Answers the next message boxes in turn, one button each.
+inline void AnswerMessageBoxes(QList<QMessageBox::StandardButton> buttons)
+{
+    if (buttons.isEmpty())
+        return;
+    WhenModal<QMessageBox>([buttons](QMessageBox *box) mutable {
+        const QMessageBox::StandardButton button = buttons.takeFirst();
+        AnswerMessageBoxes(buttons);
+        box->button(button)->click();
+    });
+}
