@@ -1,9 +1,13 @@
 #include "editor/PadMenus.h"
 
 #include "app/MenuItem.h"
+#include "templates/JavaTemplates.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
+
+#include <cstring>
 
 namespace {
 
@@ -53,6 +57,34 @@ void BuildEnvironment(PadMenus &menus, QWidget *owner)
         QAction *item = AddMenuItem(environment, name.constData(), QString::fromLatin1(captions[index]));
         item->setCheckable(true);
         menus.mnuEnv.append(item);
+    }
+}
+
+// The Java menu itself for "", else the named submenu, made when its first item comes.
+QMenu *JavaParent(QMenu *java, QHash<QByteArray, QMenu *> &submenus, const char *name)
+{
+    if (name[0] == '\0')
+        return java;
+    QMenu *&submenu = submenus[name];
+    for (const JavaMenu &entry : JavaSubmenus()) {
+        if (submenu == nullptr && std::strcmp(entry.objectName, name) == 0)
+            submenu = AddSubmenu(java, entry.objectName, QString::fromLatin1(entry.caption));
+    }
+    return submenu;
+}
+
+void BuildJava(PadMenus &menus, QWidget *owner)
+{
+    QMenu *java = menus.mnuJava = MakeMenu(owner, JavaMainMenu.objectName, QString::fromLatin1(JavaMainMenu.caption));
+    QHash<QByteArray, QMenu *> submenus;
+    for (const JavaMenuItem &entry : JavaMenuItems()) {
+        QMenu *parent = JavaParent(java, submenus, entry.submenu);
+        const QByteArray name = entry.index < 0 ? QByteArray(entry.objectName)
+                                                : entry.objectName + ('(' + QByteArray::number(entry.index) + ')');
+        QAction *item = AddMenuItem(parent, name.constData(), QString::fromLatin1(entry.caption),
+                                    QKeySequence(QString::fromLatin1(entry.shortcut)));
+        item->setData(static_cast<int>(entry.item));
+        menus.mnuJavaItems.append(item);
     }
 }
 
@@ -119,7 +151,7 @@ PadMenus BuildPadMenus(QWidget *owner)
     BuildFile(menus, owner);
     BuildEdit(menus, owner);
     BuildEnvironment(menus, owner);
-    menus.mnuJava = MakeMenu(owner, "mnuJava", QStringLiteral("&Java"));
+    BuildJava(menus, owner);
     BuildWebMenus(menus, owner);
     BuildTools(menus, owner);
     BuildWindowAndHelp(menus, owner);

@@ -35,6 +35,7 @@ struct PadMenus {
     QList<QAction *> mnuEnv; // Text, Java, Web
 
     QMenu *mnuJava = nullptr;
+    QList<QAction *> mnuJavaItems; // each item's data is its JavaTemplate
     QMenu *mnuHTML = nullptr;
     QMenu *mnuJSP = nullptr;
     QMenu *mnuServlet = nullptr;

@@ -8,6 +8,7 @@
 #include "app/modUtility.h"
 #include "editor/CaretPosition.h"
 #include "editor/DocumentFile.h"
+#include "editor/KeyboardRules.h"
 #include "editor/OpenDocuments.h"
 #include "editor/PadStatusBar.h"
 #include "editor/PreviewFile.h"
@@ -17,6 +18,7 @@
 #include "javatools/modJava.h"
 #include "platform/modAPI.h"
 #include "templates/IndentEngine.h"
+#include "templates/JavaTemplates.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -194,6 +196,10 @@ void frmPad::ConnectMenus()
     });
     connect(menus.mnuEditSelectAll, &QAction::triggered, this, [this] { buffer->SetSelection(0, buffer->Length()); });
 
+    for (QAction *item : std::as_const(menus.mnuJavaItems)) {
+        connect(item, &QAction::triggered, this,
+                [this, item] { InsertJavaTemplate(*buffer, static_cast<JavaTemplate>(item->data().toInt())); });
+    }
     for (int index = 0; index < menus.mnuEnv.size(); ++index)
         connect(menus.mnuEnv.at(index), &QAction::triggered, this, [this, index] { SetEnvironment(index); });
 
@@ -467,9 +473,19 @@ bool frmPad::KeyDown(QKeyEvent *event)
 {
     ShiftHeld = (event->modifiers() & Qt::ShiftModifier) != 0;
     const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
+    const int key = event->key();
     bool swallowed = false;
-    if (control && (event->modifiers() & Qt::KeypadModifier) == 0 && event->key() >= Qt::Key_1 && event->key() <= Qt::Key_3) {
-        SetEnvironment(event->key() - Qt::Key_1);
+    if (key == Qt::Key_Home) {
+        swallowed = HomeKey(*buffer, ShiftHeld, control);
+    } else if (control && (event->modifiers() & Qt::KeypadModifier) == 0 && key >= Qt::Key_1 && key <= Qt::Key_3) {
+        SetEnvironment(key - Qt::Key_1);
+        swallowed = true;
+    } else if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !control) {
+        TypedTab(*buffer, ShiftHeld || key == Qt::Key_Backtab);
+        swallowed = true;
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Shift+Enter too: the text area would otherwise put a line separator inside the line.
+        TypedEnter(*buffer);
         swallowed = true;
     }
     StatusBar->RefreshLocks();
