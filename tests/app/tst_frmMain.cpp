@@ -277,6 +277,7 @@ void tst_frmMain::command_line_file_opens()
     QCOMPARE(document->Caption(), path);
     QCOMPARE(document->Environment(), 1);
     QCOMPARE(main.menuBar()->actions().size(), 10); // the document's menus replace the frame's
+    QCOMPARE(main.windowTitle(), QStringLiteral("Korvel - [") + path + QLatin1Char(']'));
     QVERIFY(main.ToolbarButtons().at(12)->isVisible());
 
     QString message;
