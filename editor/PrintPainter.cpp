@@ -1,6 +1,7 @@
 #include "editor/PrintPainter.h"
 
-#include <QFontDatabase>
+#include "editor/DocumentFont.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -11,14 +12,6 @@ namespace {
 constexpr double HeaderGap = 32;   // points from the page top to the first line
 constexpr double FooterWidth = 100; // points left free at the right for the page number
 constexpr double FooterRise = 12;   // points from the page bottom to the page number
-
-QFont PrintFont()
-{
-    const QString family = QStringLiteral("Courier New");
-    QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(8);
-    return font;
-}
 
 // Draws in points from the top left of the printable area; the painter itself works in
 // printer pixels, so the font keeps its true size.
@@ -51,7 +44,7 @@ PrintResult PrintDocument(QPrinter *printer, const QString &caption, const QStri
     QPainter painter;
     if (!painter.begin(printer))
         return PrintResult::Failed;
-    painter.setFont(PrintFont());
+    painter.setFont(DocumentFont(8));
     PagePainter page(printer, painter);
     const QRectF area = printer->pageRect(QPrinter::Point);
     const double bottom = area.height() - HeaderGap;

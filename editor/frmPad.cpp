@@ -8,6 +8,7 @@
 #include "app/modUtility.h"
 #include "editor/CaretPosition.h"
 #include "editor/DocumentFile.h"
+#include "editor/DocumentFont.h"
 #include "editor/KeyboardRules.h"
 #include "editor/OpenDocuments.h"
 #include "editor/PadStatusBar.h"
@@ -24,7 +25,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMdiArea>
@@ -43,17 +44,6 @@ const QString Korvel = QStringLiteral("Korvel");
 const QString UntitledPrefix = QStringLiteral("Untitled:");
 
 int LastDocumentID = 0;
-
-QFont TextAreaFont()
-{
-    QFont font(QStringLiteral("Courier New"));
-    font.setPointSizeF(8.25);
-    if (!font.exactMatch()) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPointSizeF(8.25);
-    }
-    return font;
-}
 
 int RefreshDelay()
 {
@@ -90,7 +80,8 @@ frmPad::frmPad(QWidget *parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(QStringLiteral("Text"));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setFont(TextAreaFont());
+    Text1->setFont(DocumentFont(8.25));
+    Text1->setTabStopDistance(8 * QFontMetricsF(Text1->font()).horizontalAdvance(QLatin1Char(' ')));
     Text1->installEventFilter(this);
     Text1->viewport()->installEventFilter(this);
     setFocusProxy(Text1);

@@ -1,0 +1,11 @@
+#include "editor/DocumentFont.h"
+
+#include <QFontDatabase>
+
+QFont DocumentFont(qreal pointSize)
+{
+    const QString family = QStringLiteral("Courier New");
+    QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(pointSize);
+    return font;
+}
