@@ -17,12 +17,6 @@ private:
     std::unique_ptr<TestEnvironment> environment;
     std::unique_ptr<DocumentBuffer> document;
 
-    void UseIndent(int indent)
-    {
-        SettingsStore::Program().SaveSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"),
-                                             QString::number(indent));
-    }
-
     EditBuffer &Make(const QString &marked)
     {
         document = std::make_unique<DocumentBuffer>();
@@ -84,7 +78,7 @@ void tst_KeyboardRules::tab_on_a_block()
     QFETCH(int, presses);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    UseIndent(indent);
+    environment->UseIndent(indent);
     EditBuffer &buffer = Make(before);
     for (int press = 0; press < presses; ++press)
         TypedTab(buffer, shift);
@@ -121,7 +115,7 @@ void tst_KeyboardRules::tab_at_the_caret()
     QFETCH(bool, shift);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    UseIndent(indent);
+    environment->UseIndent(indent);
     EditBuffer &buffer = Make(before);
     TypedTab(buffer, shift);
     QCOMPARE(Marked(buffer), after);
@@ -184,7 +178,7 @@ void tst_KeyboardRules::enter()
     QFETCH(int, indent);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    UseIndent(indent);
+    environment->UseIndent(indent);
     EditBuffer &buffer = Make(before);
     TypedEnter(buffer);
     QCOMPARE(Marked(buffer), after);

@@ -63,30 +63,30 @@ void tst_PadKeyboard::keys_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("indent");
+    QTest::addColumn<int>("indent");
     QTest::addColumn<QString>("after");
     const int none = Qt::NoModifier;
     const int shift = Qt::ShiftModifier;
-    QTest::newRow("tab_on_part_of_a_line_indents_it_whole") << "a\nb[c]d\ne" << int(Qt::Key_Tab) << none << "0" << "a\n[\tbcd]\ne";
-    QTest::newRow("tab_in_a_word_inserts_a_unit") << "ab|cd" << int(Qt::Key_Tab) << none << "0" << "ab\t|cd";
-    QTest::newRow("four_space_unit") << "ab|cd" << int(Qt::Key_Tab) << none << "4" << "ab    |cd";
-    QTest::newRow("shift_tab_mid_word_does_nothing") << "ab|cd" << int(Qt::Key_Backtab) << shift << "0" << "ab|cd";
-    QTest::newRow("shift_tab_behind_a_tab_mid_line") << "ab\t|cd" << int(Qt::Key_Backtab) << shift << "0" << "ab|cd";
-    QTest::newRow("shift_tab_at_line_start_before_a_unit") << "x\n|\tcd" << int(Qt::Key_Backtab) << shift << "0" << "x\n|cd";
-    QTest::newRow("shift_tab_block_removes_short_blank_runs") << "[  a\n\tb\n     c]" << int(Qt::Key_Backtab) << shift << "4"
+    QTest::newRow("tab_on_part_of_a_line_indents_it_whole") << "a\nb[c]d\ne" << int(Qt::Key_Tab) << none << 0 << "a\n[\tbcd]\ne";
+    QTest::newRow("tab_in_a_word_inserts_a_unit") << "ab|cd" << int(Qt::Key_Tab) << none << 0 << "ab\t|cd";
+    QTest::newRow("four_space_unit") << "ab|cd" << int(Qt::Key_Tab) << none << 4 << "ab    |cd";
+    QTest::newRow("shift_tab_mid_word_does_nothing") << "ab|cd" << int(Qt::Key_Backtab) << shift << 0 << "ab|cd";
+    QTest::newRow("shift_tab_behind_a_tab_mid_line") << "ab\t|cd" << int(Qt::Key_Backtab) << shift << 0 << "ab|cd";
+    QTest::newRow("shift_tab_at_line_start_before_a_unit") << "x\n|\tcd" << int(Qt::Key_Backtab) << shift << 0 << "x\n|cd";
+    QTest::newRow("shift_tab_block_removes_short_blank_runs") << "[  a\n\tb\n     c]" << int(Qt::Key_Backtab) << shift << 4
                                                              << "[a\n\tb\n c]";
-    QTest::newRow("enter_at_line_end_keeps_two_units") << "\t\tx|" << int(Qt::Key_Return) << none << "0" << "\t\tx\n\t\t|";
-    QTest::newRow("enter_mid_line_carries_the_rest") << "\t\tab|cd" << int(Qt::Key_Return) << none << "0" << "\t\tab\n\t\t|cd";
-    QTest::newRow("enter_before_a_unit_is_a_bare_break") << "\t|\tx" << int(Qt::Key_Return) << none << "0" << "\t\n|\tx";
-    QTest::newRow("enter_at_line_start_leaves_indent_above") << "a\n|\tb" << int(Qt::Key_Return) << none << "0" << "a\n\t\n|\tb";
-    QTest::newRow("keypad_enter_is_enter") << "\tx|" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "0" << "\tx\n\t|";
-    QTest::newRow("shift_enter_is_a_line_break") << "\tx|" << int(Qt::Key_Return) << shift << "0" << "\tx\n\t|";
-    QTest::newRow("home_goes_to_first_non_blank") << "\t\tab|c" << int(Qt::Key_Home) << none << "0" << "\t\t|abc";
-    QTest::newRow("home_from_first_non_blank_to_line_start") << "x\n\t\t|abc" << int(Qt::Key_Home) << none << "0" << "x\n|\t\tabc";
-    QTest::newRow("home_on_blank_line_goes_to_its_end") << "|  \nx" << int(Qt::Key_Home) << none << "0" << "  |\nx";
-    QTest::newRow("home_clears_a_selection") << "\t[ab]c" << int(Qt::Key_Home) << none << "0" << "\t|abc";
-    QTest::newRow("shift_home_is_ordinary") << "x\n\tab|c" << int(Qt::Key_Home) << shift << "0" << "x\n[\tab]c";
-    QTest::newRow("ctrl_home_is_ordinary") << "a\nb|" << int(Qt::Key_Home) << int(Qt::ControlModifier) << "0" << "|a\nb";
+    QTest::newRow("enter_at_line_end_keeps_two_units") << "\t\tx|" << int(Qt::Key_Return) << none << 0 << "\t\tx\n\t\t|";
+    QTest::newRow("enter_mid_line_carries_the_rest") << "\t\tab|cd" << int(Qt::Key_Return) << none << 0 << "\t\tab\n\t\t|cd";
+    QTest::newRow("enter_before_a_unit_is_a_bare_break") << "\t|\tx" << int(Qt::Key_Return) << none << 0 << "\t\n|\tx";
+    QTest::newRow("enter_at_line_start_leaves_indent_above") << "a\n|\tb" << int(Qt::Key_Return) << none << 0 << "a\n\t\n|\tb";
+    QTest::newRow("keypad_enter_is_enter") << "\tx|" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0 << "\tx\n\t|";
+    QTest::newRow("shift_enter_is_a_line_break") << "\tx|" << int(Qt::Key_Return) << shift << 0 << "\tx\n\t|";
+    QTest::newRow("home_goes_to_first_non_blank") << "\t\tab|c" << int(Qt::Key_Home) << none << 0 << "\t\t|abc";
+    QTest::newRow("home_from_first_non_blank_to_line_start") << "x\n\t\t|abc" << int(Qt::Key_Home) << none << 0 << "x\n|\t\tabc";
+    QTest::newRow("home_on_blank_line_goes_to_its_end") << "|  \nx" << int(Qt::Key_Home) << none << 0 << "  |\nx";
+    QTest::newRow("home_clears_a_selection") << "\t[ab]c" << int(Qt::Key_Home) << none << 0 << "\t|abc";
+    QTest::newRow("shift_home_is_ordinary") << "x\n\tab|c" << int(Qt::Key_Home) << shift << 0 << "x\n[\tab]c";
+    QTest::newRow("ctrl_home_is_ordinary") << "a\nb|" << int(Qt::Key_Home) << int(Qt::ControlModifier) << 0 << "|a\nb";
 }
 
 void tst_PadKeyboard::keys()
@@ -94,9 +94,9 @@ void tst_PadKeyboard::keys()
     QFETCH(QString, before);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QFETCH(QString, indent);
+    QFETCH(int, indent);
     QFETCH(QString, after);
-    SettingsStore::Program().SaveSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), indent);
+    environment->UseIndent(indent);
     SetMarked(document->Buffer(), before);
     Press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(Marked(document->Buffer()), after);

@@ -39,6 +39,11 @@ QByteArray TestEnvironment::ReadFile(const QString &path) const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void TestEnvironment::UseIndent(int indent) const
+{
+    SettingsStore::Program().SaveSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QString::number(indent));
+}
+
 QString TestEnvironment::SettingsText() const
 {
     return QString::fromUtf8(ReadFile(SettingsPath()));

@@ -15,6 +15,8 @@ public:
     // Writes a file below Folder() and returns its full path.
     QString WriteFile(const QString &name, const QByteArray &bytes) const;
     QByteArray ReadFile(const QString &path) const;
+    // Sets the indent unit: 0 a tab, n > 0 n blanks.
+    void UseIndent(int indent) const;
     // The whole settings file as text.
     QString SettingsText() const;
 

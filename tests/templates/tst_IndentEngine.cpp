@@ -15,12 +15,6 @@ private:
     std::unique_ptr<TestEnvironment> environment;
     std::unique_ptr<DocumentBuffer> document;
 
-    void UseIndent(int indent)
-    {
-        SettingsStore::Program().SaveSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"),
-                                             QString::number(indent));
-    }
-
     EditBuffer &Make(const QString &marked)
     {
         document = std::make_unique<DocumentBuffer>();
@@ -103,14 +97,14 @@ void tst_IndentEngine::indent_string()
     QFETCH(int, indent);
     QFETCH(int, count);
     QFETCH(QString, expected);
-    UseIndent(indent);
+    environment->UseIndent(indent);
     QCOMPARE(IndentString(count), expected);
 }
 
 void tst_IndentEngine::indent_unit_is_read_at_every_use()
 {
     QCOMPARE(IndentString(1), QStringLiteral("\t")); // absent key: a tab
-    UseIndent(2);
+    environment->UseIndent(2);
     QCOMPARE(IndentString(1), QStringLiteral("  "));
     SettingsStore::Program().SaveSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QStringLiteral("two"));
     QCOMPARE(IndentString(1), QStringLiteral("\t")); // unreadable: the default
@@ -222,14 +216,14 @@ void tst_IndentEngine::count_tabs_of_a_text()
     QFETCH(int, indent);
     QFETCH(QString, text);
     QFETCH(int, expected);
-    UseIndent(indent);
+    environment->UseIndent(indent);
     EditBuffer &buffer = Make(QStringLiteral("|"));
     QCOMPARE(CountTabs(buffer, text), expected);
 }
 
 void tst_IndentEngine::count_tabs_of_the_selection()
 {
-    UseIndent(0);
+    environment->UseIndent(0);
     EditBuffer &buffer = Make(QStringLiteral("x\n\t\tab[c\n\tde]f"));
     QCOMPARE(CountTabs(buffer, QString()), 2); // the first covered line, not the caret's
     QCOMPARE(Marked(buffer), QStringLiteral("x\n\t\tab[c\n\tde]f"));
@@ -264,7 +258,7 @@ void tst_IndentEngine::block_prefix()
     QFETCH(QString, marked);
     QFETCH(int, level);
     QFETCH(QString, expected);
-    UseIndent(indent);
+    environment->UseIndent(indent);
     QCOMPARE(BlockPrefix(Make(marked), level), expected);
 }
 
@@ -293,7 +287,7 @@ void tst_IndentEngine::block_suffix()
     QFETCH(QString, marked);
     QFETCH(int, level);
     QFETCH(QString, expected);
-    UseIndent(indent);
+    environment->UseIndent(indent);
     QCOMPARE(BlockSuffix(Make(marked), level), expected);
 }
 
