@@ -1,0 +1,449 @@
+#include "app/SettingsStore.h"
+#include "app/modAction.h"
+#include "editor/EditBuffer.h"
+#include "editor/PadStatusBar.h"
+#include "find/FindHandler.h"
+#include "support/DocumentWindows.h"
+#include "support/ModalAnswer.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void EnableJsp(bool enabled)
+{
+    SettingsStore::Program().SaveSetting(QStringLiteral("Java"), QStringLiteral("JSP Enabled"),
+                                         enabled ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+// Where the caret of the text area is drawn for a buffer offset.
+QPoint PointOfOffset(frmPad *document, int offset)
+{
+    document->Buffer().SetSelStart(offset);
+    return document->Text1->cursorRect().center();
+}
+
+QList<QMenu *> MenuBarMenus(const frmMain &main)
+{
+    QList<QMenu *> menus;
+    for (QAction *item : main.menuBar()->actions())
+        menus.append(item->menu());
+    return menus;
+}
+
+} // namespace
+
+// The document window driven through its own menus, status bar and text area.
+class tst_frmPad : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindowFixture> fixture;
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void numbers_are_never_reused();
+    void environment_shows_its_menus_data();
+    void environment_shows_its_menus();
+    void options_apply_hides_servlet_in_web();
+    void status_bar_clicks_data();
+    void status_bar_clicks();
+    void layout_follows_preview_state_data();
+    void layout_follows_preview_state();
+    void line_and_column_report_the_moving_end();
+    void go_to_line_data();
+    void go_to_line();
+    void text_change_marks_modified();
+    void menus_and_toolbar_follow_the_active_document();
+    void dropped_files_open_as_documents_data();
+    void dropped_files_open_as_documents();
+};
+
+void tst_frmPad::init()
+{
+    fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture->window));
+}
+
+void tst_frmPad::cleanup()
+{
+    fixture.reset();
+}
+
+void tst_frmPad::numbers_are_never_reused()
+{
+    const QString path = fixture->environment.WriteFile(QStringLiteral("first.txt"), "first\n");
+    frmPad *opened = OpenFile(path);
+    QVERIFY(opened);
+    const int first = opened->ID();
+    QCOMPARE(OpenDocuments::Find(QString::number(first)), opened);
+
+    frmPad *untitled = ShowUntitledDocument();
+    QCOMPARE(untitled->ID(), first + 1);
+    QCOMPARE(untitled->Caption(), QStringLiteral("Untitled:") + QString::number(first + 1));
+    QVERIFY(!untitled->HasFile());
+    QVERIFY(opened->HasFile());
+    untitled->SetID(99);
+    QCOMPARE(untitled->ID(), first + 1);
+
+    // Closing a document frees no number for the next one.
+    opened->SubWindow()->close();
+    QCOMPARE(OpenDocuments::Find(QString::number(first)), nullptr);
+    QCOMPARE(ShowUntitledDocument()->ID(), first + 2);
+    QCOMPARE(OpenFile(path)->ID(), first + 3);
+}
+
+void tst_frmPad::environment_shows_its_menus_data()
+{
+    QTest::addColumn<int>("environment");
+    QTest::addColumn<bool>("jsp");
+    QTest::addColumn<bool>("java");       // "&Java", Compile, Run Application, View Applet, Java documentation
+    QTest::addColumn<bool>("web");        // "HT&ML", "&JSP", View Page
+    QTest::addColumn<bool>("servlet");    // "&Servlet" and its documentation
+    QTest::addColumn<bool>("separators"); // mnuToolsSep1 and mnuHelpSep
+    QTest::newRow("text_hides_every_language_menu") << 0 << false << false << false << false << false;
+    QTest::newRow("text_hides_servlet_even_with_jsp") << 0 << true << false << false << false << false;
+    QTest::newRow("java_shows_java_and_its_tools") << 1 << false << true << false << false << true;
+    QTest::newRow("java_with_jsp_adds_servlet") << 1 << true << true << false << true << true;
+    QTest::newRow("web_shows_html_jsp_and_view_page") << 2 << false << false << true << false << true;
+    QTest::newRow("web_with_jsp_adds_servlet") << 2 << true << false << true << true << true;
+}
+
+void tst_frmPad::environment_shows_its_menus()
+{
+    QFETCH(int, environment);
+    QFETCH(bool, jsp);
+    QFETCH(bool, java);
+    QFETCH(bool, web);
+    QFETCH(bool, servlet);
+    QFETCH(bool, separators);
+    EnableJsp(jsp);
+    frmPad *document = ShowUntitledDocument((environment + 1) % 3);
+    document->Buffer().ReplaceSelection(QStringLiteral("kept\r\ntext"));
+    QVERIFY(document->Modified);
+
+    document->Menus().mnuEnv.at(environment)->trigger();
+    QCOMPARE(document->Environment(), environment);
+    const PadMenus &menus = document->Menus();
+    QCOMPARE(Shown(menus.mnuJava), java);
+    QCOMPARE(menus.mnuToolsCompile->isVisible(), java);
+    QCOMPARE(menus.mnuToolsRunApp->isVisible(), java);
+    QCOMPARE(menus.mnuToolsViewApplet->isVisible(), java);
+    QCOMPARE(menus.mnuHelpJava->isVisible(), java);
+    QCOMPARE(Shown(menus.mnuHTML), web);
+    QCOMPARE(Shown(menus.mnuJSP), web);
+    QCOMPARE(menus.mnuToolsViewPage->isVisible(), web);
+    QCOMPARE(Shown(menus.mnuServlet), servlet);
+    QCOMPARE(menus.mnuHelpServlet->isVisible(), servlet);
+    QCOMPARE(menus.mnuToolsSep1->isVisible(), separators);
+    QCOMPARE(menus.mnuHelpSep->isVisible(), java || servlet);
+
+    for (int index = 0; index < 3; ++index) {
+        QCOMPARE(menus.mnuEnv.at(index)->isChecked(), index == environment);
+        QCOMPARE(document->StatusBar->Bevel(index + 4), index == environment ? 1 : 2);
+    }
+    for (int number = 8; number <= 10; ++number)
+        QCOMPARE(!document->StatusBar->Panel(number)->isHidden(), environment == 2);
+    const QList<QAction *> &buttons = fixture->window.ToolbarButtons();
+    QCOMPARE(buttons.at(12)->isVisible(), environment == 1); // Compile
+    QCOMPARE(buttons.at(18)->isVisible(), environment == 2); // View Page
+    QCOMPARE(document->CommDlg->defaultSuffix(), QStringList({"txt", "java", "htm"}).at(environment));
+
+    // The switch leaves the text and its changed state alone.
+    QCOMPARE(document->Buffer().Text(), QStringLiteral("kept\r\ntext"));
+    QVERIFY(document->Modified);
+}
+
+void tst_frmPad::options_apply_hides_servlet_in_web()
+{
+    EnableJsp(true);
+    frmPad *web = ShowUntitledDocument(2);
+    frmPad *java = ShowUntitledDocument(1);
+    QVERIFY(Shown(web->Menus().mnuServlet));
+    QVERIFY(web->Menus().mnuHelpSep->isVisible());
+
+    for (frmPad *document : OpenDocuments::All())
+        document->UpdateSettings();
+    QVERIFY(!Shown(web->Menus().mnuServlet));
+    QVERIFY(!web->Menus().mnuHelpServlet->isVisible());
+    QVERIFY(web->Menus().mnuHelpSep->isVisible()); // left as the last switch set it
+    QVERIFY(Shown(java->Menus().mnuServlet));
+    QVERIFY(java->Menus().mnuHelpServlet->isVisible());
+
+    web->SetEnvironment(2);
+    QVERIFY(Shown(web->Menus().mnuServlet));
+    EnableJsp(false);
+    java->UpdateSettings();
+    QVERIFY(!Shown(java->Menus().mnuServlet));
+}
+
+void tst_frmPad::status_bar_clicks_data()
+{
+    QTest::addColumn<QList<int>>("panels");
+    QTest::addColumn<int>("environment");
+    QTest::addColumn<int>("previewState");
+    // Every row starts in the Web environment with the horizontal pane.
+    QTest::newRow("text_panel") << QList<int>{4} << 0 << 1;
+    QTest::newRow("java_panel") << QList<int>{5} << 1 << 1;
+    QTest::newRow("web_panel_after_text") << QList<int>{4, 6} << 2 << 1;
+    QTest::newRow("no_preview_panel") << QList<int>{8} << 2 << 0;
+    QTest::newRow("horizontal_panel_after_none") << QList<int>{8, 9} << 2 << 1;
+    QTest::newRow("vertical_panel") << QList<int>{10} << 2 << 2;
+    QTest::newRow("line_column_panel_does_nothing") << QList<int>{1} << 2 << 1;
+    QTest::newRow("lock_panels_do_nothing") << QList<int>{2, 3} << 2 << 1;
+    QTest::newRow("spacer_does_nothing") << QList<int>{7} << 2 << 1;
+}
+
+void tst_frmPad::status_bar_clicks()
+{
+    QFETCH(QList<int>, panels);
+    QFETCH(int, environment);
+    QFETCH(int, previewState);
+    frmPad *document = ShowUntitledDocument(2);
+    document->SetPreviewState(1);
+    for (int number : panels) {
+        QLabel *panel = document->StatusBar->Panel(number);
+        QVERIFY2(panel->isVisible(), qPrintable(QString::number(number)));
+        QTest::mouseClick(panel, Qt::LeftButton);
+    }
+    QCOMPARE(document->Environment(), environment);
+    QCOMPARE(document->PreviewState(), previewState);
+    for (int index = 0; index < 3; ++index) {
+        QCOMPARE(document->StatusBar->Bevel(index + 4), index == environment ? 1 : 2);
+        QCOMPARE(document->StatusBar->Bevel(index + 8), index == previewState ? 1 : 2);
+    }
+}
+
+void tst_frmPad::layout_follows_preview_state_data()
+{
+    QTest::addColumn<int>("environment");
+    QTest::addColumn<int>("previewState");
+    QTest::addColumn<int>("layout"); // 0 text alone, 1 pane below, 2 pane to the right
+    QTest::newRow("web_without_pane") << 2 << 0 << 0;
+    QTest::newRow("web_horizontal") << 2 << 1 << 1;
+    QTest::newRow("web_vertical") << 2 << 2 << 2;
+    QTest::newRow("java_never_shows_the_pane") << 1 << 2 << 0;
+    QTest::newRow("text_never_shows_the_pane") << 0 << 1 << 0;
+}
+
+void tst_frmPad::layout_follows_preview_state()
+{
+    QFETCH(int, environment);
+    QFETCH(int, previewState);
+    QFETCH(int, layout);
+    frmPad *document = ShowUntitledDocument(environment);
+    document->SetPreviewState(previewState);
+    QCOMPARE(document->PreviewState(), previewState);
+
+    // Odd sizes, twice: the layout follows the window's own size at every change.
+    for (const QSize size : {QSize(503, 401), QSize(640, 333)}) {
+        document->SubWindow()->showNormal();
+        document->SubWindow()->resize(size);
+        QTRY_COMPARE(document->SubWindow()->size(), size);
+        const int width = document->width();
+        const int height = document->height() - document->StatusBar->height();
+        QCOMPARE(document->StatusBar->geometry(), QRect(0, height, width, document->StatusBar->height()));
+        const QRect text = document->Text1->geometry();
+        const QRect pane = document->picPreview->geometry();
+        QCOMPARE(!document->picPreview->isHidden(), layout != 0);
+        QCOMPARE(text.topLeft(), QPoint(0, 0));
+        if (layout == 0) {
+            QCOMPARE(text.size(), QSize(width, height));
+        } else if (layout == 1) {
+            QCOMPARE(text.width(), width);
+            QCOMPARE(pane.width(), width);
+            QCOMPARE(pane.x(), 0);
+            QCOMPARE(pane.top() - text.bottom() - 1, 8);
+            QCOMPARE(pane.height(), text.height());
+            QVERIFY(pane.bottom() < height && pane.bottom() >= height - 2);
+        } else {
+            QCOMPARE(text.height(), height);
+            QCOMPARE(pane.height(), height);
+            QCOMPARE(pane.y(), 0);
+            QCOMPARE(pane.left() - text.right() - 1, 8);
+            QCOMPARE(pane.width(), text.width());
+            QVERIFY(pane.right() < width && pane.right() >= width - 2);
+        }
+    }
+}
+
+void tst_frmPad::line_and_column_report_the_moving_end()
+{
+    frmPad *document = ShowUntitledDocument();
+    // Offset 10 ends the first line (Ln 1 : Col 11); offset 20 is Ln 2 : Col 9.
+    document->Buffer().ReplaceSelection(QStringLiteral("0123456789\r\n0123456789\r\n0123456789"));
+    QWidget *area = document->Text1->viewport();
+    const QPoint at10 = PointOfOffset(document, 10);
+    const QPoint at20 = PointOfOffset(document, 20);
+
+    QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, at20);
+    QTRY_COMPARE(document->StatusBar->Panel(1)->text(), QStringLiteral("Ln 2 : Col 9"));
+    // Selecting backwards to offset 10 reports where the selection now starts.
+    QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, at10);
+    QCOMPARE(document->Buffer().Selection(), std::make_pair(10, 20));
+    QTRY_COMPARE(document->StatusBar->Panel(1)->text(), QStringLiteral("Ln 1 : Col 11"));
+
+    QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, at10);
+    QTRY_COMPARE(document->StatusBar->Panel(1)->text(), QStringLiteral("Ln 1 : Col 11"));
+    // Extending forwards reports the end.
+    QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, at20);
+    QCOMPARE(document->Buffer().Selection(), std::make_pair(10, 20));
+    QTRY_COMPARE(document->StatusBar->Panel(1)->text(), QStringLiteral("Ln 2 : Col 9"));
+}
+
+void tst_frmPad::go_to_line_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("panel");
+    // The text is "one", "two", "three": lines start at 0, 5 and 10, the text ends at 15.
+    // Rows that do nothing leave the caret at 7 and the panel untouched.
+    QTest::newRow("zero_goes_to_start") << "0" << true << 0 << "Ln 1 : Col 1";
+    QTest::newRow("one_goes_to_start") << "1" << true << 0 << "Ln 1 : Col 1";
+    QTest::newRow("negative_goes_to_start") << "-5" << true << 0 << "Ln 1 : Col 1";
+    QTest::newRow("second_line") << "2" << true << 5 << "Ln 2 : Col 1";
+    QTest::newRow("last_line") << "3" << true << 10 << "Ln 3 : Col 1";
+    QTest::newRow("blanks_around_the_number") << " 3 " << true << 10 << "Ln 3 : Col 1";
+    QTest::newRow("half_rounds_to_even_down") << "2.5" << true << 5 << "Ln 2 : Col 1";
+    QTest::newRow("half_rounds_to_even_up_past_the_end") << "3.5" << true << 15 << "Ln 3 : Col 6";
+    QTest::newRow("past_the_last_line_goes_to_end") << "7" << true << 15 << "Ln 3 : Col 6";
+    QTest::newRow("huge_number_goes_to_end") << "99999999999999999999" << true << 15 << "Ln 3 : Col 6";
+    QTest::newRow("not_a_number_does_nothing") << "three" << true << 7 << "unchanged";
+    QTest::newRow("empty_answer_does_nothing") << "" << true << 7 << "unchanged";
+    QTest::newRow("cancel_does_nothing") << "2" << false << 7 << "unchanged";
+}
+
+void tst_frmPad::go_to_line()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, accepted);
+    QFETCH(int, caret);
+    QFETCH(QString, panel);
+    frmPad *document = ShowUntitledDocument();
+    document->Buffer().ReplaceSelection(QStringLiteral("one\r\ntwo\r\nthree"));
+    document->Buffer().SetSelStart(7);
+    document->StatusBar->SetLineColumn(QStringLiteral("unchanged"));
+
+    QString title;
+    QString prompt;
+    WhenModal<QInputDialog>([&](QInputDialog *dialog) {
+        title = dialog->windowTitle();
+        prompt = dialog->labelText();
+        dialog->setTextValue(answer);
+        accepted ? dialog->accept() : dialog->reject();
+    });
+    QTest::mouseDClick(document->StatusBar->Panel(1), Qt::LeftButton);
+    QCOMPARE(title, QStringLiteral("Go To..."));
+    QCOMPARE(prompt, QStringLiteral("Go to Line #:"));
+    QCOMPARE(document->Buffer().Selection(), std::make_pair(caret, caret));
+    QCOMPARE(document->StatusBar->Panel(1)->text(), panel);
+}
+
+void tst_frmPad::text_change_marks_modified()
+{
+    frmPad *document = ShowUntitledDocument();
+    QVERIFY(!document->Modified);
+    FindHandler::Program().SearchState = 1;
+    QTest::keyClicks(document->Text1, QStringLiteral("ab"));
+    QCOMPARE(document->Buffer().Text(), QStringLiteral("ab"));
+    QVERIFY(document->Modified);
+    QCOMPARE(FindHandler::Program().SearchState, 0);
+
+    document->Modified = false;
+    FindHandler::Program().SearchState = 1;
+    document->Menus().mnuEditSelectAll->trigger();
+    QVERIFY(!document->Modified); // selecting changes no text
+    document->Buffer().ReplaceSelection(QStringLiteral("c"));
+    QVERIFY(document->Modified);
+    QCOMPARE(FindHandler::Program().SearchState, 0);
+}
+
+void tst_frmPad::menus_and_toolbar_follow_the_active_document()
+{
+    frmMain &main = fixture->window;
+    const QList<QMenu *> own = MenuBarMenus(main);
+    QCOMPARE(own.size(), 3);
+    const QList<QAction *> &buttons = main.ToolbarButtons();
+
+    frmPad *java = ShowUntitledDocument(1);
+    QCOMPARE(MenuBarMenus(main), java->Menus().bar);
+    frmPad *web = ShowUntitledDocument(2);
+    QCOMPARE(MenuBarMenus(main), web->Menus().bar);
+    QVERIFY(buttons.at(18)->isVisible());
+    QVERIFY(!buttons.at(12)->isVisible());
+
+    // Closing the active document hands menus and toolbar to the one left.
+    web->Menus().mnuFileClose->trigger();
+    QCOMPARE(OpenDocuments::All(), QList<frmPad *>{java});
+    QCOMPARE(ActiveDocument(), java);
+    QCOMPARE(MenuBarMenus(main), java->Menus().bar);
+    QVERIFY(buttons.at(12)->isVisible());
+    QVERIFY(!buttons.at(18)->isVisible());
+    QVERIFY(buttons.at(2)->isEnabled());
+
+    // After the last one the frame's own menus come back and the toolbar has no document.
+    buttons.at(4)->trigger();
+    QVERIFY(OpenDocuments::IsEmpty());
+    QCOMPARE(MenuBarMenus(main), own);
+    for (int index = 2; index <= 10; ++index)
+        QVERIFY(!buttons.at(index)->isEnabled());
+    for (int index = 11; index < 24; ++index)
+        QVERIFY(!buttons.at(index)->isVisible());
+    QVERIFY(buttons.at(0)->isEnabled() && buttons.at(1)->isEnabled());
+}
+
+void tst_frmPad::dropped_files_open_as_documents_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("text_area") << "viewport";
+    QTest::newRow("status_bar") << "status bar";
+    QTest::newRow("document_window") << "window";
+}
+
+void tst_frmPad::dropped_files_open_as_documents()
+{
+    QFETCH(QString, target);
+    frmPad *document = ShowUntitledDocument();
+    document->Buffer().ReplaceSelection(QStringLiteral("before"));
+    document->Modified = false;
+    QWidget *widget = target == u"viewport" ? document->Text1->viewport()
+                      : target == u"status bar" ? static_cast<QWidget *>(document->StatusBar)
+                                                : static_cast<QWidget *>(document);
+    QList<QUrl> urls;
+    for (const char *name : {"one.java", "two.txt", "three.html"})
+        urls.append(QUrl::fromLocalFile(fixture->environment.WriteFile(QString::fromLatin1(name), "x\n")));
+    QMimeData data;
+    data.setUrls(urls);
+    data.setText(QStringLiteral("not for the text"));
+
+    const QPoint point = widget->rect().center();
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+
+    QCOMPARE(OpenDocuments::All().size(), 4);
+    for (int index = 0; index < 3; ++index)
+        QCOMPARE(OpenDocuments::All().at(index + 1)->Caption(), urls.at(index).toLocalFile());
+    QCOMPARE(ActiveDocument()->Caption(), urls.at(2).toLocalFile());
+    QCOMPARE(document->Buffer().Text(), QStringLiteral("before"));
+    QVERIFY(!document->Modified);
+}
+
+QTEST_MAIN(tst_frmPad)
+#include "tst_frmPad.moc"

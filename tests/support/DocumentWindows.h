@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/FileOpener.h"
+#include "app/frmMain.h"
+#include "editor/OpenDocuments.h"
+#include "editor/frmPad.h"
+#include "support/TestEnvironment.h"
+
+#include <QMenu>
+#include <QtTest>
+
+// A started, shown main window with its own settings file, for tests that drive real
+// documents. Going away it drops every document's changes first, so no save prompt waits
+// at teardown.
+class MainWindowFixture {
+public:
+    MainWindowFixture()
+    {
+        window.Load(QString());
+        window.show();
+    }
+    ~MainWindowFixture()
+    {
+        for (frmPad *document : OpenDocuments::All())
+            document->Modified = false;
+    }
+    MainWindowFixture(const MainWindowFixture &) = delete;
+    MainWindowFixture &operator=(const MainWindowFixture &) = delete;
+
+    TestEnvironment environment; // built before the window, so the window reads its settings
+    frmMain window;
+};
+
+// A new untitled document in the main window, captioned as the New File command does.
+inline frmPad *ShowUntitledDocument(int environment = 0)
+{
+    auto *document = new frmPad;
+    document->SetCaption(QStringLiteral("Untitled:") + QString::number(document->ID()));
+    document->SetEnvironment(environment);
+    document->Modified = false;
+    document->ShowDocument();
+    return document;
+}
+
+// Opens path the way every command does; the document that shows it, or nullptr.
+inline frmPad *OpenFile(const QString &path)
+{
+    OpenDocumentFile(path);
+    return OpenDocuments::WithFile(path);
+}
+
+// Whether a menu of the menu bar is shown.
+inline bool Shown(const QMenu *menu)
+{
+    return menu->menuAction()->isVisible();
+}
