@@ -1,6 +1,7 @@
 #include "editor/PreviewFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -29,7 +30,8 @@ bool IsOwnPreviewFile(const QByteArray &bytes)
 void DeleteOwnPreviewFile(const QString &filePath)
 {
     QFile file(PreviewTempPathBeside(filePath));
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file can be ours; opening a FIFO or a device would wait for a writer.
+    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
         return;
     const bool own = IsOwnPreviewFile(file.read(64));
     file.close();

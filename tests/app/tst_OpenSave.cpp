@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QtTest>
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void dialogs_start_in_the_last_folder();
     void document_holds_its_file_open();
     void shutdown_stops_when_a_save_does_not_go_through();
+    void shortcut_saves_the_active_document_only();
     void closing_deletes_only_our_preview_file_data();
     void closing_deletes_only_our_preview_file();
 };
@@ -437,6 +439,8 @@ void tst_OpenSave::save_prompt_answers()
         QVERIFY2(error.startsWith(QStringLiteral("Error #")), qPrintable(error));
     if (!closed) {
         QCOMPARE(OpenDocuments::All(), QList<frmPad *>{document});
+        QCOMPARE(ActiveDocument(), document);
+        QCOMPARE(Main().menuBar()->actions().value(0), document->Menus().mnuFile->menuAction());
         QCOMPARE(document->Buffer().Text(), text);
         QCOMPARE(document->Caption(), caption);
         QVERIFY(document->Modified);
@@ -607,6 +611,23 @@ void tst_OpenSave::shutdown_stops_when_a_save_does_not_go_through()
     QVERIFY(document->Modified);
 }
 
+void tst_OpenSave::shortcut_saves_the_active_document_only()
+{
+    const QString first = Files().WriteFile(QStringLiteral("first.txt"), "first\n");
+    const QString second = Files().WriteFile(QStringLiteral("second.txt"), "second\n");
+    frmPad *one = OpenFile(first);
+    frmPad *two = OpenFile(second);
+    for (frmPad *document : {one, two})
+        document->Buffer().ReplaceSelection(QStringLiteral("+"));
+    Main().Workspace()->setActiveSubWindow(one->SubWindow());
+    QTRY_VERIFY(one->Text1->hasFocus());
+    QTest::keyClick(one->Text1, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Files().ReadFile(first), QByteArray("+first\n"));
+    QCOMPARE(Files().ReadFile(second), QByteArray("second\n"));
+    QVERIFY(!one->Modified);
+    QVERIFY(two->Modified);
+}
+
 void tst_OpenSave::closing_deletes_only_our_preview_file_data()
 {
     QTest::addColumn<QByteArray>("preview");
@@ -614,6 +635,7 @@ void tst_OpenSave::closing_deletes_only_our_preview_file_data()
     QTest::newRow("ours_goes") << QByteArray("<!--Temporary File [x]-->\n<p>") << true;
     QTest::newRow("ours_after_an_html_line_goes") << QByteArray("<html>\n<!--Temporary File [x]-->") << true;
     QTest::newRow("users_own_file_stays") << QByteArray("<p>my page</p>\n") << false;
+    QTest::newRow("fifo_stays_and_never_waits") << QByteArray("fifo") << false;
 }
 
 void tst_OpenSave::closing_deletes_only_our_preview_file()
@@ -621,12 +643,18 @@ void tst_OpenSave::closing_deletes_only_our_preview_file()
     QFETCH(QByteArray, preview);
     QFETCH(bool, deleted);
     const QString path = Files().WriteFile(QStringLiteral("index.html"), "<p>\n");
-    const QString temporary = Files().WriteFile(QStringLiteral("index.tmp.html"), preview);
+    QString temporary = Files().Folder() + QStringLiteral("index.tmp.html");
+    if (preview == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(temporary).constData(), 0600), 0);
+    else
+        Files().WriteFile(QStringLiteral("index.tmp.html"), preview);
     frmPad *document = OpenFile(path);
     QVERIFY(document);
     document->Menus().mnuFileClose->trigger();
     QVERIFY(OpenDocuments::IsEmpty());
     QCOMPARE(QFileInfo::exists(temporary), !deleted);
+    if (!deleted && preview != "fifo")
+        QCOMPARE(Files().ReadFile(temporary), preview);
     QCOMPARE(Files().ReadFile(path), QByteArray("<p>\n"));
 }
 
