@@ -152,6 +152,10 @@ void frmPad::ShowDocument()
         QMdiSubWindow *window = main->Workspace()->addSubWindow(this);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowIcon(main->windowIcon());
+        // The frame's own Close item claims Ctrl+F4 too, which would leave the key to neither;
+        // File > Close, with its save prompt, keeps it.
+        for (QAction *item : window->systemMenu()->actions())
+            item->setShortcuts({});
     }
     if (QMdiSubWindow *window = SubWindow()) {
         window->showMaximized();

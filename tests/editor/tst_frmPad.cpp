@@ -68,6 +68,9 @@ private Q_SLOTS:
     void go_to_line();
     void text_change_marks_modified();
     void menus_and_toolbar_follow_the_active_document();
+    void out_of_range_values_become_zero();
+    void window_menu_lists_and_activates_documents();
+    void control_f4_asks_before_closing();
     void dropped_files_open_as_documents_data();
     void dropped_files_open_as_documents();
 };
@@ -404,6 +407,57 @@ void tst_frmPad::menus_and_toolbar_follow_the_active_document()
     for (int index = 11; index < 24; ++index)
         QVERIFY(!buttons.at(index)->isVisible());
     QVERIFY(buttons.at(0)->isEnabled() && buttons.at(1)->isEnabled());
+}
+
+void tst_frmPad::out_of_range_values_become_zero()
+{
+    frmPad *document = ShowUntitledDocument(2);
+    document->SetPreviewState(2);
+    document->SetPreviewState(3);
+    QCOMPARE(document->PreviewState(), 0);
+    QCOMPARE(document->StatusBar->Bevel(8), 1);
+    document->SetEnvironment(-1);
+    QCOMPARE(document->Environment(), 0);
+    QVERIFY(document->Menus().mnuEnv.at(0)->isChecked());
+    document->SetEnvironment(3);
+    QCOMPARE(document->Environment(), 0);
+}
+
+void tst_frmPad::window_menu_lists_and_activates_documents()
+{
+    const QString path = fixture->environment.WriteFile(QStringLiteral("R&D.txt"), "x\n");
+    frmPad *opened = OpenFile(path);
+    frmPad *untitled = ShowUntitledDocument();
+    QMenu *menu = untitled->Menus().mnuWindow;
+    Q_EMIT menu->aboutToShow();
+    Q_EMIT menu->aboutToShow(); // listing again replaces the earlier entries
+    QStringList captions;
+    QAction *openedItem = nullptr;
+    for (QAction *item : menu->actions()) {
+        if (item->isSeparator())
+            continue;
+        captions.append(item->text());
+        if (item->text().contains(QStringLiteral("R&&D")))
+            openedItem = item;
+    }
+    QCOMPARE(captions, QStringList({"&Cascade", "&Tile", "&Arrange Icons", "&1 " + QString(path).replace("&", "&&"),
+                                    "&2 " + untitled->Caption()}));
+    QVERIFY(openedItem);
+    openedItem->trigger();
+    QCOMPARE(ActiveDocument(), opened);
+}
+
+void tst_frmPad::control_f4_asks_before_closing()
+{
+    frmPad *kept = ShowUntitledDocument();
+    frmPad *document = ShowUntitledDocument();
+    document->Buffer().ReplaceSelection(QStringLiteral("changed"));
+    QTRY_VERIFY(document->Text1->hasFocus());
+    QString prompt;
+    AnswerMessageBox(QMessageBox::No, &prompt);
+    QTest::keyClick(document->Text1, Qt::Key_F4, Qt::ControlModifier);
+    QCOMPARE(prompt, QStringLiteral("The text in [") + document->Caption() + QStringLiteral("] has changed.\nDo you want to save the changes?"));
+    QTRY_COMPARE(OpenDocuments::All(), QList<frmPad *>{kept});
 }
 
 void tst_frmPad::dropped_files_open_as_documents_data()
