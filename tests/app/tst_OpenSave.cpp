@@ -91,6 +91,8 @@ private Q_SLOTS:
     void save_as_onto_a_file_open_elsewhere();
     void proposed_names_data();
     void proposed_names();
+    void typed_name_gets_the_environment_extension_data();
+    void typed_name_gets_the_environment_extension();
     void save_prompt_answers_data();
     void save_prompt_answers();
     void recent_list_in_settings_and_menus();
@@ -384,6 +386,32 @@ void tst_OpenSave::proposed_names()
     QCOMPARE(shown, proposed);
     QVERIFY(document->Modified);
     QVERIFY(!document->HasFile());
+}
+
+void tst_OpenSave::typed_name_gets_the_environment_extension_data()
+{
+    QTest::addColumn<int>("environment");
+    QTest::addColumn<QString>("defaultExtension");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("text") << 0 << "" << "notes.txt";
+    QTest::newRow("java") << 1 << "" << "notes.java";
+    QTest::newRow("web_default") << 2 << "" << "notes.htm";
+    QTest::newRow("web_configured") << 2 << ".shtml" << "notes.shtml";
+}
+
+void tst_OpenSave::typed_name_gets_the_environment_extension()
+{
+    QFETCH(int, environment);
+    QFETCH(QString, defaultExtension);
+    QFETCH(QString, saved);
+    if (!defaultExtension.isEmpty())
+        SetDefaultWebExtension(defaultExtension);
+    frmPad *document = ShowUntitledDocument(environment);
+    document->Buffer().ReplaceSelection(QStringLiteral("x"));
+    ChooseFile(Files().Folder() + QStringLiteral("notes"));
+    QVERIFY(document->SaveAs());
+    QCOMPARE(document->Caption(), Files().Folder() + saved);
+    QCOMPARE(Files().ReadFile(Files().Folder() + saved), QByteArray("x\n"));
 }
 
 void tst_OpenSave::save_prompt_answers_data()
