@@ -24,10 +24,8 @@ int EnvironmentForPath(const QString &path)
 {
     if (EndsWith(path, QStringLiteral(".java")))
         return 1;
-    const QString defaultExtension =
-        SettingsStore::Program().GetSetting(QStringLiteral("Web"), QStringLiteral("DefaultExt"), QStringLiteral(".htm"));
     for (const QString &extension : {QStringLiteral(".htm"), QStringLiteral(".html"), QStringLiteral(".jsp"),
-                                     QStringLiteral(".asp"), defaultExtension}) {
+                                     QStringLiteral(".asp"), DefaultWebExtension()}) {
         if (EndsWith(path, extension))
             return 2;
     }

@@ -77,6 +77,11 @@ QString ApplyHTMLCase(const QString &text)
                                                                                         : text.toLower();
 }
 
+QString DefaultWebExtension()
+{
+    return SettingsStore::Program().GetSetting(QStringLiteral("Web"), QStringLiteral("DefaultExt"), QStringLiteral(".htm"));
+}
+
 bool InRange(std::int16_t value, std::int16_t low, std::int16_t high, bool inclusive)
 {
     return inclusive ? (low <= value && value <= high) : (low < value && value < high);

@@ -26,6 +26,9 @@ QString ApplyHTMLCase(const QString &text);
 // low <= value <= high when inclusive, low < value < high otherwise.
 bool InRange(std::int16_t value, std::int16_t low, std::int16_t high, bool inclusive);
 
+// Web/DefaultExt: the extension, with its ".", of new web documents (".htm" by default).
+QString DefaultWebExtension();
+
 // Exact, case-sensitive affix tests; an empty affix always matches.
 bool StartsWith(const QString &text, const QString &affix);
 bool EndsWith(const QString &text, const QString &affix);

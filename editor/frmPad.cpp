@@ -2,29 +2,23 @@
 
 #include "app/FileOpener.h"
 #include "app/PointerGuard.h"
-#include "app/SettingsStore.h"
 #include "app/frmMain.h"
 #include "app/modAction.h"
 #include "app/modUtility.h"
 #include "editor/CaretPosition.h"
-#include "editor/DocumentFile.h"
 #include "editor/DocumentFont.h"
 #include "editor/KeyboardRules.h"
 #include "editor/OpenDocuments.h"
 #include "editor/PadStatusBar.h"
 #include "editor/PreviewFile.h"
-#include "editor/PrintPainter.h"
 #include "editor/TextAreaBuffer.h"
 #include "find/FindHandler.h"
-#include "javatools/modJava.h"
-#include "platform/modAPI.h"
 #include "templates/IndentEngine.h"
 #include "templates/JavaTemplates.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QInputDialog>
 #include <QLabel>
@@ -34,8 +28,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace {
 
@@ -53,11 +45,6 @@ int RefreshDelay()
 bool JspEnabled()
 {
     return GetBoolSetting(QStringLiteral("Java"), QStringLiteral("JSP Enabled"), false);
-}
-
-QString DefaultWebExtension()
-{
-    return SettingsStore::Program().GetSetting(QStringLiteral("Web"), QStringLiteral("DefaultExt"), QStringLiteral(".htm"));
 }
 
 bool HasFiles(const QMimeData *data)
@@ -116,7 +103,6 @@ frmPad::frmPad(QWidget *parent)
     SetEnvironment(0);
     Modified = false;
     SetPreviewState(GetIntSetting(QStringLiteral("Web"), QStringLiteral("PreviewPane"), 0, 0, 2));
-    ShowRecentFiles(QStringList()); // filled by RebuildRecentMenus once shown
 }
 
 frmPad::~frmPad()
@@ -486,121 +472,4 @@ bool frmPad::KeyDown(QKeyEvent *event)
     StatusBar->RefreshLocks();
     tmrLine.start();
     return swallowed;
-}
-
-bool frmPad::Save()
-{
-    if (HasFile())
-        return WriteDocumentFile(Caption());
-    return SaveAs();
-}
-
-bool frmPad::SaveAs(const QString &PreferredFilename)
-{
-    for (;;) {
-        QString proposed = PreferredFilename;
-        if (proposed.isEmpty() && !HasFile()) {
-            if (environment == 1) {
-                const QString className = ::FindClassName(buffer->Text());
-                proposed = (className.isEmpty() ? QStringLiteral("untitled") : className) + QStringLiteral(".java");
-            } else if (environment == 2) {
-                proposed = QStringLiteral("untitled") + DefaultWebExtension();
-            } else {
-                proposed = QStringLiteral("untitled.txt");
-            }
-        } else if (proposed.isEmpty()) {
-            proposed = Caption();
-        }
-        const QString target = ShowSaveDialog(proposed);
-        if (target.isEmpty())
-            return false;
-        const QFileInfo existing(target);
-        if ((existing.exists() || existing.isSymLink()) && !modAPI::SamePath(target, Caption())) {
-            const auto answer = QMessageBox::question(
-                this, Korvel,
-                QStringLiteral("The file [") + target + QStringLiteral("] already exists.\nDo you want to replace it?"),
-                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            if (answer == QMessageBox::No)
-                continue;
-            if (answer != QMessageBox::Yes)
-                return false;
-            if (OpenDocuments::WithFile(target) != nullptr) {
-                QMessageBox::warning(this, Korvel,
-                                     QStringLiteral("The file you want to replace is currently open.\n"
-                                                    "Please close the file and try again."));
-                return false;
-            }
-        }
-        return WriteDocumentFile(target);
-    }
-}
-
-QString frmPad::ShowSaveDialog(const QString &proposed)
-{
-    if (HasFile() && !FolderOf(proposed).isEmpty())
-        CommDlg->setDirectory(FolderOf(proposed));
-    CommDlg->selectFile(proposed.mid(proposed.lastIndexOf(QLatin1Char('/')) + 1));
-    if (CommDlg->exec() != QDialog::Accepted || CommDlg->selectedFiles().isEmpty())
-        return QString();
-    return CommDlg->selectedFiles().constFirst();
-}
-
-bool frmPad::WriteDocumentFile(const QString &path)
-{
-    modAPI::WriteOutcome outcome;
-    {
-        PointerGuard wait(Qt::WaitCursor);
-        FileNumber.close();
-        outcome = WriteDocument(path, buffer->Text(), Format);
-        RebindFile(outcome.ok ? path : (HasFile() ? Caption() : QString()));
-    }
-    if (!outcome.ok) {
-        QMessageBox::warning(this, Korvel,
-                             QStringLiteral("Error #") + QString::number(outcome.errorNumber) + QStringLiteral(" - ")
-                                 + outcome.description);
-        return false;
-    }
-    SetCaption(path);
-    Modified = false;
-    buffer->EmptyUndo();
-    CommDlg->setDirectory(FolderOf(path));
-    if (frmMain *main = frmMain::Instance())
-        main->CommDlg->setDirectory(FolderOf(path));
-    AddRecentFile(path);
-    return true;
-}
-
-void frmPad::RebindFile(const QString &path)
-{
-    FileNumber.close();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return;
-    FileNumber.setFileName(path);
-    FileNumber.open(QIODevice::ReadOnly);
-}
-
-void frmPad::Print()
-{
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintTo(&printer);
-}
-
-void frmPad::PrintTo(QPrinter *printer)
-{
-    switch (PrintDocument(printer, Caption(), buffer->Text())) {
-    case PrintResult::Printed:
-        break;
-    case PrintResult::NoContents:
-        QMessageBox::warning(this, Korvel, QStringLiteral("Printing aborted - The document has no contents."));
-        break;
-    case PrintResult::Failed:
-        QMessageBox::critical(this, Korvel,
-                              QStringLiteral("Error printing document!\nMake sure that the printer is switched on and "
-                                             "is connected properly to your computer."));
-        break;
-    }
 }
