@@ -15,14 +15,7 @@ class tst_KeyboardRules : public QObject {
 
 private:
     std::unique_ptr<TestEnvironment> environment;
-    std::unique_ptr<DocumentBuffer> document;
-
-    EditBuffer &Make(const QString &marked)
-    {
-        document = std::make_unique<DocumentBuffer>();
-        SetMarked(*document, marked);
-        return *document;
-    }
+    MarkedDocument document;
 
 private Q_SLOTS:
     void init();
@@ -46,7 +39,7 @@ void tst_KeyboardRules::init()
 
 void tst_KeyboardRules::cleanup()
 {
-    document.reset();
+    document.Reset();
     environment.reset();
 }
 
@@ -79,7 +72,7 @@ void tst_KeyboardRules::tab_on_a_block()
     QFETCH(QString, before);
     QFETCH(QString, after);
     environment->UseIndent(indent);
-    EditBuffer &buffer = Make(before);
+    EditBuffer &buffer = document.Make(before);
     for (int press = 0; press < presses; ++press)
         TypedTab(buffer, shift);
     QCOMPARE(Marked(buffer), after);
@@ -116,7 +109,7 @@ void tst_KeyboardRules::tab_at_the_caret()
     QFETCH(QString, before);
     QFETCH(QString, after);
     environment->UseIndent(indent);
-    EditBuffer &buffer = Make(before);
+    EditBuffer &buffer = document.Make(before);
     TypedTab(buffer, shift);
     QCOMPARE(Marked(buffer), after);
     const bool changed = after != before;
@@ -179,7 +172,7 @@ void tst_KeyboardRules::enter()
     QFETCH(QString, before);
     QFETCH(QString, after);
     environment->UseIndent(indent);
-    EditBuffer &buffer = Make(before);
+    EditBuffer &buffer = document.Make(before);
     TypedEnter(buffer);
     QCOMPARE(Marked(buffer), after);
     buffer.Undo();
@@ -205,7 +198,7 @@ void tst_KeyboardRules::home()
 {
     QFETCH(QString, before);
     QFETCH(QStringList, presses);
-    EditBuffer &buffer = Make(before);
+    EditBuffer &buffer = document.Make(before);
     for (const QString &expected : presses) {
         QVERIFY(HomeKey(buffer, false, false));
         QCOMPARE(Marked(buffer), expected);
@@ -215,7 +208,7 @@ void tst_KeyboardRules::home()
 
 void tst_KeyboardRules::home_with_shift_or_ctrl_is_left_alone()
 {
-    EditBuffer &buffer = Make(QStringLiteral("  ab|c"));
+    EditBuffer &buffer = document.Make(QStringLiteral("  ab|c"));
     QVERIFY(!HomeKey(buffer, true, false));
     QVERIFY(!HomeKey(buffer, false, true));
     QCOMPARE(Marked(buffer), QStringLiteral("  ab|c"));

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "editor/EditBuffer.h"
+#include "editor/DocumentBuffer.h"
 
 #include <QString>
+
+#include <memory>
 
 // Texts with the selection drawn in, so that a case reads as the editor shows it: "\n" is
 // one CR LF line break, "|" is the caret, "[" and "]" enclose a selection (the caret at its
@@ -53,3 +55,18 @@ inline QString Marked(const EditBuffer &buffer)
     }
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
+
+// One window-less document at a time, made from a marked text.
+class MarkedDocument {
+public:
+    EditBuffer &Make(const QString &marked)
+    {
+        document = std::make_unique<DocumentBuffer>();
+        SetMarked(*document, marked);
+        return *document;
+    }
+    void Reset() { document.reset(); }
+
+private:
+    std::unique_ptr<DocumentBuffer> document;
+};

@@ -13,14 +13,7 @@ class tst_IndentEngine : public QObject {
 
 private:
     std::unique_ptr<TestEnvironment> environment;
-    std::unique_ptr<DocumentBuffer> document;
-
-    EditBuffer &Make(const QString &marked)
-    {
-        document = std::make_unique<DocumentBuffer>();
-        SetMarked(*document, marked);
-        return *document;
-    }
+    MarkedDocument document;
 
 private Q_SLOTS:
     void init();
@@ -51,7 +44,7 @@ void tst_IndentEngine::init()
 
 void tst_IndentEngine::cleanup()
 {
-    document.reset();
+    document.Reset();
     environment.reset();
 }
 
@@ -141,7 +134,7 @@ void tst_IndentEngine::text_follows_and_precedes()
     QFETCH(QString, probe);
     QFETCH(bool, follows);
     QFETCH(bool, precedes);
-    EditBuffer &buffer = Make(marked);
+    EditBuffer &buffer = document.Make(marked);
     QCOMPARE(TextFollows(buffer, probe), follows);
     QCOMPARE(TextPrecedes(buffer, probe), precedes);
     QCOMPARE(Marked(buffer), marked.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -190,7 +183,7 @@ void tst_IndentEngine::select_lines()
     QFETCH(bool, highlight);
     QFETCH(QStringList, lines);
     QFETCH(QString, after);
-    EditBuffer &buffer = Make(marked);
+    EditBuffer &buffer = document.Make(marked);
     QCOMPARE(SelectLines(buffer, highlight), lines);
     QCOMPARE(Marked(buffer), after);
     QVERIFY(!buffer.CanUndo());
@@ -217,21 +210,21 @@ void tst_IndentEngine::count_tabs_of_a_text()
     QFETCH(QString, text);
     QFETCH(int, expected);
     environment->UseIndent(indent);
-    EditBuffer &buffer = Make(QStringLiteral("|"));
+    EditBuffer &buffer = document.Make(QStringLiteral("|"));
     QCOMPARE(CountTabs(buffer, text), expected);
 }
 
 void tst_IndentEngine::count_tabs_of_the_selection()
 {
     environment->UseIndent(0);
-    EditBuffer &buffer = Make(QStringLiteral("x\n\t\tab[c\n\tde]f"));
+    EditBuffer &buffer = document.Make(QStringLiteral("x\n\t\tab[c\n\tde]f"));
     QCOMPARE(CountTabs(buffer, QString()), 2); // the first covered line, not the caret's
     QCOMPARE(Marked(buffer), QStringLiteral("x\n\t\tab[c\n\tde]f"));
     // A start on a line break is first moved behind it, so the next line is measured.
-    EditBuffer &moved = Make(QStringLiteral("\t\t\tab[\n\tcd]"));
+    EditBuffer &moved = document.Make(QStringLiteral("\t\t\tab[\n\tcd]"));
     QCOMPARE(CountTabs(moved, QString()), 1);
     QCOMPARE(Marked(moved), QStringLiteral("\t\t\tab\n[\tcd]"));
-    QCOMPARE(CountTabs(Make(QStringLiteral("|")), QString()), 0);
+    QCOMPARE(CountTabs(document.Make(QStringLiteral("|")), QString()), 0);
 }
 
 void tst_IndentEngine::block_prefix_data()
@@ -259,7 +252,7 @@ void tst_IndentEngine::block_prefix()
     QFETCH(int, level);
     QFETCH(QString, expected);
     environment->UseIndent(indent);
-    QCOMPARE(BlockPrefix(Make(marked), level), expected);
+    QCOMPARE(BlockPrefix(document.Make(marked), level), expected);
 }
 
 void tst_IndentEngine::block_suffix_data()
@@ -288,7 +281,7 @@ void tst_IndentEngine::block_suffix()
     QFETCH(int, level);
     QFETCH(QString, expected);
     environment->UseIndent(indent);
-    QCOMPARE(BlockSuffix(Make(marked), level), expected);
+    QCOMPARE(BlockSuffix(document.Make(marked), level), expected);
 }
 
 QTEST_MAIN(tst_IndentEngine)
