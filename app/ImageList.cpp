@@ -1,58 +1,44 @@
 #include "app/ImageList.h"
 
-#include <QFont>
 #include <QHash>
-#include <QPainter>
-#include <QPixmap>
 
 namespace {
 
 struct Picture {
     const char *key;
     const char *themeName;
-    const char *glyph; // our own drawing: a short text on a coloured tile
-    QRgb colour;
 };
 
+// Each key's freedesktop icon name; our own pictogram of the same key is in :/icons.
 constexpr Picture Pictures[] = {
-    {"new", "document-new", "+", 0x2e7d32},          {"open", "document-open", "O", 0xc68a00},
-    {"save", "document-save", "S", 0x1565c0},        {"saveas", "document-save-as", "S+", 0x1565c0},
-    {"close", "window-close", "x", 0xb71c1c},        {"find", "edit-find", "?", 0x6a1b9a},
-    {"cut", "edit-cut", "Ct", 0x455a64},             {"copy", "edit-copy", "Cp", 0x455a64},
-    {"paste", "edit-paste", "P", 0x455a64},          {"compile", "run-build", "C", 0xe65100},
-    {"runapp", "media-playback-start", ">", 0x2e7d32}, {"vwapplet", "applications-internet", "A", 0x00838f},
-    {"help", "help-contents", "H", 0x1565c0},        {"viewpage", "document-print-preview", "V", 0x00838f},
-    {"link", "insert-link", "L", 0x283593},          {"image", "insert-image", "I", 0x558b2f},
-    {"color", "color-picker", "#", 0xad1457},        {"java", "application-x-java", "J", 0xd84315},
-    {"page", "text-x-generic", "T", 0x607d8b},       {"globe", "internet-web-browser", "W", 0x0277bd},
-    {"pphorz", "view-split-top-bottom", "=", 0x4e342e}, {"ppvert", "view-split-left-right", "||", 0x4e342e},
-    {"refresh", "view-refresh", "R", 0x2e7d32},
+    {"new", "document-new"},          {"open", "document-open"},
+    {"save", "document-save"},        {"saveas", "document-save-as"},
+    {"close", "window-close"},        {"find", "edit-find"},
+    {"cut", "edit-cut"},              {"copy", "edit-copy"},
+    {"paste", "edit-paste"},          {"compile", "run-build"},
+    {"runapp", "media-playback-start"}, {"vwapplet", "applications-internet"},
+    {"help", "help-contents"},        {"viewpage", "document-print-preview"},
+    {"link", "insert-link"},          {"image", "insert-image"},
+    {"color", "color-picker"},        {"java", "application-x-java"},
+    {"page", "text-x-generic"},       {"globe", "internet-web-browser"},
+    {"pphorz", "view-split-top-bottom"}, {"ppvert", "view-split-left-right"},
+    {"refresh", "view-refresh"},
 };
 
-QPixmap Drawing(const Picture &picture, int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(picture.colour).darker(140));
-    painter.setBrush(QColor(picture.colour));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1.0, size - 1.0), size / 5.0, size / 5.0);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(size * 3 / 5);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString::fromLatin1(picture.glyph));
-    return pixmap;
-}
-
-QIcon OwnPicture(const Picture &picture)
+QIcon OwnPicture(const char *key)
 {
     QIcon icon;
-    for (const int size : {16, 24, 32})
-        icon.addPixmap(Drawing(picture, size));
+    for (const int size : PictogramSizes)
+        icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(key)).arg(size), QSize(size, size));
     return icon;
+}
+
+// A desktop without an icon theme reports none (or only the bare "hicolor" base); there our
+// pictograms stand alone, so the toolbar keeps one style.
+bool DesktopHasIconTheme()
+{
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != QLatin1String("hicolor");
 }
 
 } // namespace
@@ -75,7 +61,21 @@ QIcon ListImagePicture(const QString &key)
         if (key == QLatin1String(picture.key) || (match == nullptr && QLatin1String(picture.key) == "page"))
             match = &picture;
     }
-    QIcon icon = QIcon::fromTheme(QString::fromLatin1(match->themeName), OwnPicture(*match));
+    QIcon icon = OwnPicture(match->key);
+    if (DesktopHasIconTheme()) {
+        // A theme that lacks a name looks in the theme Debian desktops install.
+        if (QIcon::fallbackThemeName().isEmpty())
+            QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+        icon = QIcon::fromTheme(QString::fromLatin1(match->themeName), icon);
+    }
     pictures.insert(key, icon);
+    return icon;
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : PictogramSizes)
+        icon.addFile(QStringLiteral(":/icons/korvel-%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -96,7 +96,7 @@ frmMain::frmMain(QWidget *parent)
 {
     MainWindow = this;
     setWindowTitle(QStringLiteral("Korvel"));
-    setWindowIcon(ListImagePicture(QStringLiteral("java")));
+    setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
     workspace->setObjectName(QStringLiteral("Workspace"));
     workspace->setBackground(palette().brush(QPalette::Dark));

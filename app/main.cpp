@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/frmMain.h"
 #include "platform/InstanceChannel.h"
 
@@ -5,31 +6,31 @@
 #include <QDir>
 #include <QTextStream>
 
+#include <cstdio>
 #include <unistd.h>
-
-namespace {
-
-// The arguments joined by single blanks are one path, made absolute against the folder the
-// program was started in.
-QString CommandLinePath(QStringList arguments)
-{
-    arguments.removeFirst();
-    const QString path = arguments.join(QLatin1Char(' '));
-    return path.isEmpty() ? path : QDir::current().absoluteFilePath(path);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
+    // --help and --version answer without connecting to a display.
+    if (argc > 1) {
+        const CommandLine::Action action = ReadCommandLine({QString::fromLocal8Bit(argv[1])}, QString()).action;
+        if (action != CommandLine::Action::Start) {
+            const QString text = action == CommandLine::Action::Help ? HelpText() : VersionText();
+            std::fputs(text.toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+    }
+
     // The preview's browser needs shared contexts, and as root its sandbox cannot start.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("korvel"));
 
-    const QString path = CommandLinePath(QApplication::arguments());
+    // Read after Qt has taken its own options (-platform, -style, ...) out of the arguments.
+    const QString path = ReadCommandLine(QApplication::arguments().mid(1), QDir::currentPath()).path;
     if (!path.isEmpty()) {
         if (const std::optional<bool> accepted = SendToRunningInstance(QStringLiteral("open(") + path + QLatin1Char(')'))) {
             if (!*accepted)
