@@ -1,0 +1,22 @@
+#pragma once
+
+#include "wizard/GeneratedDocument.h"
+
+#include <QString>
+
+#include <array>
+
+// The Web Page tab's fields as typed. The colours are, in order, the page's background,
+// text, hyperlink, visited link and active link colours.
+struct WebPageFields {
+    QString title;
+    QString background;
+    std::array<QString, 5> colors;
+};
+
+// The case rule for tag names (ApplyHTMLCase in the program).
+using TextCase = QString (*)(const QString &);
+
+// The page skeleton, Environment 2 (Web): the caret inside an empty title, else on the
+// empty line of the body. A colour left blank leaves its attribute out.
+GeneratedDocument GenerateWebPage(const WebPageFields &fields, TextCase htmlCase);
