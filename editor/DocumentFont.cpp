@@ -9,3 +9,8 @@ QFont DocumentFont(qreal pointSize)
     font.setPointSizeF(pointSize);
     return font;
 }
+
+qreal TabStopDistance(const QFontMetricsF &metrics)
+{
+    return TabStopColumns * metrics.horizontalAdvance(QLatin1Char(' '));
+}

@@ -33,6 +33,22 @@ private:
     QFontMetricsF metrics;
 };
 
+// The print font has a fixed pitch, so a tab reaches the next multiple of eight characters,
+// as it does on screen.
+QString ExpandTabs(const QString &line)
+{
+    if (!line.contains(u'\t'))
+        return line;
+    QString expanded;
+    for (const QChar character : line) {
+        if (character == u'\t')
+            expanded.append(QString(TabStopColumns - expanded.size() % TabStopColumns, u' '));
+        else
+            expanded.append(character);
+    }
+    return expanded;
+}
+
 } // namespace
 
 PrintResult PrintDocument(QPrinter *printer, const QString &caption, const QString &text)
@@ -55,7 +71,7 @@ PrintResult PrintDocument(QPrinter *printer, const QString &caption, const QStri
     page.Line(0, 0, header);
     double y = HeaderGap;
     for (qsizetype index = 0; index < lines.size(); ++index) {
-        page.Line(0, y, lines.at(index));
+        page.Line(0, y, ExpandTabs(lines.at(index)));
         y += page.LineHeight();
         if (y > bottom && index + 1 < lines.size()) {
             page.Line(footer.x(), footer.y(), QStringLiteral("Page ") + QString::number(number));

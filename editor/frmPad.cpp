@@ -68,7 +68,7 @@ frmPad::frmPad(QWidget *parent)
     Text1->setAccessibleName(QStringLiteral("Text"));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setFont(DocumentFont(8.25));
-    Text1->setTabStopDistance(8 * QFontMetricsF(Text1->font()).horizontalAdvance(QLatin1Char(' ')));
+    Text1->setTabStopDistance(TabStopDistance(QFontMetricsF(Text1->font())));
     Text1->installEventFilter(this);
     Text1->viewport()->installEventFilter(this);
     setFocusProxy(Text1);

@@ -122,7 +122,7 @@ void frmPad::Print()
 {
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // Printing to a PDF file stays offered: without a print server it is the only printer.
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (dialog.exec() == QDialog::Accepted)
         PrintTo(&printer);

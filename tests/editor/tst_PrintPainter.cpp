@@ -75,6 +75,19 @@ QList<int> LineNumbers(const QStringList &page)
     return numbers;
 }
 
+// The left edge, in points, of each word on the first page, by word.
+QMultiHash<QString, double> WordPositions(const QString &pdf)
+{
+    QMultiHash<QString, double> positions;
+    const QString boxes = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        positions.insert(found.captured(2), found.captured(1).toDouble());
+    }
+    return positions;
+}
+
 } // namespace
 
 class tst_PrintPainter : public QObject {
@@ -87,6 +100,7 @@ private Q_SLOTS:
     void one_blank_prints_one_page();
     void empty_text_has_no_contents();
     void refused_output_fails();
+    void tabs_stop_every_eight_characters();
 
 private:
     QTemporaryDir folder;
@@ -164,3 +178,19 @@ void tst_PrintPainter::refused_output_fails()
 QTEST_MAIN(tst_PrintPainter)
 
 #include "tst_PrintPainter.moc"
+
+// A tab on paper reaches the same column as on screen: "\tA" puts A where eight characters
+// would, and "abc\tB" puts B there too; "\t\tC" two stops on.
+void tst_PrintPainter::tabs_stop_every_eight_characters()
+{
+    const QString pdf = folder.filePath(QStringLiteral("tabs.pdf"));
+    const QString text = QStringLiteral("1234567 Y\r\n\tA\r\nabc\tB\r\n\t\tC\r\n123456789012345 Z");
+    QCOMPARE(PrintToPdf(pdf, caption, text), PrintResult::Printed);
+    const QMultiHash<QString, double> at = WordPositions(pdf);
+    const double eight = at.value(QStringLiteral("Y"), -1);
+    const double sixteen = at.value(QStringLiteral("Z"), -1);
+    QVERIFY2(eight > 20 && sixteen > eight, qPrintable(QString::number(eight)));
+    QVERIFY2(qAbs(at.value(QStringLiteral("A"), -1) - eight) < 0.5, qPrintable(QString::number(at.value(QStringLiteral("A")))));
+    QVERIFY2(qAbs(at.value(QStringLiteral("B"), -1) - eight) < 0.5, qPrintable(QString::number(at.value(QStringLiteral("B")))));
+    QVERIFY2(qAbs(at.value(QStringLiteral("C"), -1) - sixteen) < 0.5, qPrintable(QString::number(at.value(QStringLiteral("C")))));
+}
