@@ -44,6 +44,12 @@ void TestEnvironment::UseIndent(int indent) const
     SettingsStore::Program().SaveSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QString::number(indent));
 }
 
+void TestEnvironment::UseHTMLCase(bool upper) const
+{
+    SettingsStore::Program().SaveSetting(QStringLiteral("Formatting"), QStringLiteral("HTMLCase"),
+                                         upper ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
 QString TestEnvironment::SettingsText() const
 {
     return QString::fromUtf8(ReadFile(SettingsPath()));
