@@ -10,6 +10,7 @@
 #include "app/modUtility.h"
 #include "editor/OpenDocuments.h"
 #include "editor/frmPad.h"
+#include "javatools/RunningCommand.h"
 #include "platform/InstanceChannel.h"
 #include "platform/modAPI.h"
 
@@ -323,6 +324,10 @@ bool frmMain::AcceptRequest(const QString &request)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    if (RunningCommand::IsRunning()) {
+        event->ignore();
+        return;
+    }
     const QList<frmPad *> documents = OpenDocuments::All();
     for (frmPad *document : documents) {
         if (!document->QueryClose()) {

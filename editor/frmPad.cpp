@@ -13,6 +13,7 @@
 #include "editor/PreviewFile.h"
 #include "editor/TextAreaBuffer.h"
 #include "find/FindHandler.h"
+#include "javatools/RunningCommand.h"
 #include "templates/IndentEngine.h"
 #include "templates/JavaTemplates.h"
 
@@ -386,7 +387,8 @@ void frmPad::Unload()
 
 void frmPad::closeEvent(QCloseEvent *event)
 {
-    if (!unloading && !QueryClose()) {
+    // A compile or run of this document is still working on it.
+    if (RunningCommand::IsRunningFor(this) || (!unloading && !QueryClose())) {
         event->ignore();
         return;
     }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,9 +80,17 @@ void PrependToSearchPath(const QString &folder)
     qputenv("PATH", entries.join(separator).toLocal8Bit());
 }
 
-bool ChangeWorkingFolder(const QString &folder)
+bool ChangeWorkingFolder(const QString &folder, int *error)
 {
-    return !folder.isEmpty() && QDir::setCurrent(folder);
+    const int result = folder.isEmpty() ? ENOENT : ::chdir(QFile::encodeName(folder).constData()) == 0 ? 0 : errno;
+    if (error)
+        *error = result;
+    return result == 0;
+}
+
+QString ErrorDescription(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 } // namespace modAPI

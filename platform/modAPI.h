@@ -25,7 +25,11 @@ void RemovePerUserTempFolderIfEmpty();
 // Puts folder in front of the process's PATH, keeping each entry once.
 void PrependToSearchPath(const QString &folder);
 
-// Makes folder the current working folder; false when it cannot be entered.
-bool ChangeWorkingFolder(const QString &folder);
+// Makes folder the current working folder; false when it cannot be entered, with the
+// system's error number in *error when asked.
+bool ChangeWorkingFolder(const QString &folder, int *error = nullptr);
+
+// The system's text for an error number ("No such file or directory").
+QString ErrorDescription(int error);
 
 } // namespace modAPI

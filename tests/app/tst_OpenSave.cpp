@@ -25,22 +25,13 @@ void SetDefaultWebExtension(const QString &extension)
     SettingsStore::Program().SaveSetting(QStringLiteral("Web"), QStringLiteral("DefaultExt"), extension);
 }
 
-void Choose(QFileDialog *dialog, const QString &path)
-{
-    // A shown dialog leaves its name field alone while the field has the focus.
-    if (QWidget *focused = dialog->focusWidget())
-        focused->clearFocus();
-    dialog->selectFile(path);
-    static_cast<QDialog *>(dialog)->accept(); // QFileDialog keeps its override protected
-}
-
 // Fills in the next file dialog with path and accepts it; keeps the name it proposed.
 void ChooseFile(const QString &path, QString *proposed = nullptr)
 {
     WhenModal<QFileDialog>([path, proposed](QFileDialog *dialog) {
         if (proposed)
             *proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-        Choose(dialog, path);
+        ChooseInFileDialog(dialog, path);
     });
 }
 
@@ -321,7 +312,7 @@ void tst_OpenSave::save_as_onto_an_existing_file()
         // After No the dialog comes back with the same proposal; cancel it there.
         if (answer == QMessageBox::No)
             CancelFileDialog(&proposedAgain);
-        Choose(dialog, path);
+        ChooseInFileDialog(dialog, path);
     });
     const bool saved = document->SaveAs();
     QCOMPARE(question, QStringLiteral("The file [") + path + QStringLiteral("] already exists.\nDo you want to replace it?"));

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -48,4 +49,14 @@ inline void AnswerMessageBoxes(QList<QMessageBox::StandardButton> buttons)
         AnswerMessageBoxes(buttons);
         box->button(button)->click();
     });
+}
+
+// Picks path in a shown file or folder dialog and accepts it.
+inline void ChooseInFileDialog(QFileDialog *dialog, const QString &path)
+{
+    // A shown dialog leaves its name field alone while the field has the focus.
+    if (QWidget *focused = dialog->focusWidget())
+        focused->clearFocus();
+    dialog->selectFile(path);
+    static_cast<QDialog *>(dialog)->accept(); // QFileDialog keeps its override protected
 }

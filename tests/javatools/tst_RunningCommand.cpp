@@ -1,0 +1,53 @@
+#include "javatools/RunningCommand.h"
+#include "support/DocumentWindows.h"
+
+#include <QMdiSubWindow>
+#include <QtTest>
+
+// The windows a running command works on refuse to close until it has ended.
+class tst_RunningCommand : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void running_document_stays_open();
+    void main_window_stays_open_while_any_command_runs();
+};
+
+void tst_RunningCommand::running_document_stays_open()
+{
+    MainWindowFixture fixture;
+    QPointer<frmPad> running = ShowUntitledDocument(1);
+    QPointer<frmPad> other = ShowUntitledDocument(1);
+    {
+        RunningCommand command(running);
+        QVERIFY(RunningCommand::IsRunningFor(running));
+        QVERIFY(!RunningCommand::IsRunningFor(other));
+        running->SubWindow()->close();
+        other->SubWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(running);
+        QVERIFY(running->isVisible());
+        QVERIFY(!other);
+    }
+    QVERIFY(!RunningCommand::IsRunning());
+    running->SubWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!running);
+}
+
+void tst_RunningCommand::main_window_stays_open_while_any_command_runs()
+{
+    MainWindowFixture fixture;
+    ShowUntitledDocument(1);
+    {
+        RunningCommand command(nullptr);
+        QVERIFY(!fixture.window.close());
+        QVERIFY(fixture.window.isVisible());
+        QCOMPARE(OpenDocuments::All().size(), 1);
+    }
+    QVERIFY(fixture.window.close());
+    QVERIFY(OpenDocuments::IsEmpty());
+}
+
+QTEST_MAIN(tst_RunningCommand)
+#include "tst_RunningCommand.moc"
