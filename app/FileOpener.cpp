@@ -6,6 +6,7 @@
 #include "app/frmMain.h"
 #include "app/modUtility.h"
 #include "editor/DocumentFile.h"
+#include "editor/EditBuffer.h"
 #include "editor/OpenDocuments.h"
 #include "editor/frmPad.h"
 
@@ -20,16 +21,16 @@
 
 namespace {
 
-int EnvironmentForPath(const QString &path)
+DocumentEnvironment EnvironmentForPath(const QString &path)
 {
     if (EndsWith(path, QStringLiteral(".java")))
-        return 1;
+        return DocumentEnvironment::Java;
     for (const QString &extension : {QStringLiteral(".htm"), QStringLiteral(".html"), QStringLiteral(".jsp"),
                                      QStringLiteral(".asp"), DefaultWebExtension()}) {
         if (EndsWith(path, extension))
-            return 2;
+            return DocumentEnvironment::Web;
     }
-    return 0;
+    return DocumentEnvironment::Text;
 }
 
 void Warn(const QString &text)
@@ -87,6 +88,18 @@ void OpenDocumentFile(const QString &path)
     }
 }
 
+frmPad *NewUntitledDocument(DocumentEnvironment environment, const QString &text, int caret)
+{
+    auto *document = new frmPad;
+    document->SetCaption(QStringLiteral("Untitled:") + QString::number(document->ID()));
+    document->Text1->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    document->SetEnvironment(environment);
+    document->Buffer().SetSelStart(caret);
+    document->Modified = false;
+    document->ShowDocument();
+    return document;
+}
+
 void OpenDroppedFiles(const QMimeData *data)
 {
     if (data == nullptr || !data->hasUrls())
@@ -125,20 +138,25 @@ void RebuildRecentMenus()
 
 void ShowRecentItems(const QList<QAction *> &items, const QStringList &entries)
 {
-    for (int number = 1; number < items.size(); ++number) {
-        QAction *item = items.at(number);
-        const bool shown = number <= entries.size();
-        item->setVisible(shown);
-        if (!shown)
-            continue;
-        const QString path = entries.at(number - 1);
-        // The path travels in the item's data; the caption doubles "&" so it shows as typed.
-        item->setData(path);
-        item->setText(QStringLiteral("&") + QString::number(number) + QLatin1Char(' ')
-                      + QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    int number = 0;
+    for (QAction *item : items) {
+        if (number == 0) {
+            // The separator stays once shown.
+            if (!entries.isEmpty())
+                item->setVisible(true);
+        } else {
+            const bool shown = number <= entries.size();
+            item->setVisible(shown);
+            if (shown) {
+                const QString path = entries.value(number - 1);
+                // The path travels in the item's data; the caption doubles "&" so it shows as typed.
+                item->setData(path);
+                item->setText(QStringLiteral("&") + QString::number(number) + QLatin1Char(' ')
+                              + QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
+            }
+        }
+        ++number;
     }
-    if (!entries.isEmpty())
-        items.constFirst()->setVisible(true);
 }
 
 void ConnectRecentItems(const QList<QAction *> &items)

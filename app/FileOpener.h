@@ -1,17 +1,23 @@
 #pragma once
 
-#include <QString>
+#include "editor/DocumentModes.h"
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 class QAction;
 class QMimeData;
+class frmPad;
 
 // Every way of opening a file ends in OpenDocumentFile: it reuses the document that already
 // shows the file, refuses unreadable and oversized files with a message, and records the
 // file in the recent list.
 void OpenDocumentFile(const QString &path);
+// Every new document without a file starts here: captioned "Untitled:" + its ID, in
+// environment, holding text (lines ending in CR LF) with the caret at caret, not modified,
+// shown in the main window.
+frmPad *NewUntitledDocument(DocumentEnvironment environment, const QString &text = QString(), int caret = 0);
 // Opens the files of a drop in list order; a drop without files is ignored.
 void OpenDroppedFiles(const QMimeData *data);
 // File > Open: the main window's Open dialog, then OpenDocumentFile.

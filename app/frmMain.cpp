@@ -1,8 +1,8 @@
 #include "app/frmMain.h"
 
 #include "app/FileOpener.h"
+#include "app/CommandTable.h"
 #include "app/ImageList.h"
-#include "app/MenuItem.h"
 #include "app/OpenRequest.h"
 #include "app/SettingsStore.h"
 #include "app/WindowGeometry.h"
@@ -33,38 +33,6 @@
 namespace {
 
 frmMain *MainWindow = nullptr;
-
-struct Button {
-    const char *tag; // "" for a separator
-    const char *tooltip;
-};
-
-constexpr Button Buttons[] = {
-    {"new", "New"},
-    {"open", "Open"},
-    {"save", "Save"},
-    {"saveas", "Save As"},
-    {"close", "Close"},
-    {"", ""},
-    {"find", "Find"},
-    {"", ""},
-    {"cut", "Cut"},
-    {"copy", "Copy"},
-    {"paste", "Paste"},
-    {"", ""},
-    {"compile", "Compile"},
-    {"runapp", "Run Application"},
-    {"vwapplet", "View Applet"},
-    {"", ""},
-    {"help", "Online Java Documentation"},
-    {"", ""},
-    {"viewpage", "View Page"},
-    {"", ""},
-    {"link", "Insert Hyperlink"},
-    {"image", "Insert Image"},
-    {"color", "Spectrum"},
-    {"java", "Insert Java Applet"},
-};
 
 // Twips per pixel of the primary screen, across and down.
 QPointF TwipsPerPixel()
@@ -112,10 +80,12 @@ frmMain::frmMain(QWidget *parent)
     CommDlgCW->setNameFilter(QStringLiteral("Programs (*)"));
     CommDlgCW->setDirectory(modAPI::HomeFolder());
 
+    menus = CommandMenus::Build(this, nullptr, nullptr);
+    ConnectRecentItems(menus.RecentItems());
     BuildToolbar();
-    BuildMenus();
+    ShowMenusOf(nullptr);
     connect(workspace, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) { ShowMenusOf(DocumentOf(window)); });
-    UpdateToolbar(-1);
+    UpdateToolbar(ToolbarState::NoDocument);
 }
 
 frmMain::~frmMain()
@@ -138,93 +108,47 @@ void frmMain::BuildToolbar()
     toolbar->setFloatable(false);
     toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, toolbar);
-    for (const Button &button : Buttons) {
-        QAction *action = button.tag[0] == '\0' ? toolbar->addSeparator()
-                                                : toolbar->addAction(QString::fromLatin1(button.tooltip));
-        action->setObjectName(QString::fromLatin1(button.tag));
-        action->setToolTip(QString::fromLatin1(button.tooltip));
-        buttons.append(action);
+    for (const ToolbarButton &button : ToolbarButtons()) {
+        const QString name = QString::fromLatin1(button.name);
+        QAction *action = nullptr;
+        if (button.separator) {
+            action = toolbar->addSeparator();
+            action->setObjectName(name);
+            menus.Add(action);
+        } else {
+            action = menus.Action(name);
+            if (action == nullptr)
+                action = menus.AddAction(this, *FindCommand(name));
+            toolbar->addAction(action);
+        }
+        buttons.append({action, button});
     }
     // The clipboard routine's scratch box lives in the toolbar and is never shown.
     txtTemp = new QLineEdit(toolbar);
     txtTemp->setObjectName(QStringLiteral("txtTemp"));
     txtTemp->hide();
-
-    connect(buttons.at(1), &QAction::triggered, this, &ShowOpenDialog);
-    connect(buttons.at(2), &QAction::triggered, this, [] {
-        if (frmPad *document = ActiveDocument())
-            document->Save();
-    });
-    connect(buttons.at(3), &QAction::triggered, this, [] {
-        if (frmPad *document = ActiveDocument())
-            document->SaveAs();
-    });
-    connect(buttons.at(4), &QAction::triggered, this, [this] {
-        if (QMdiSubWindow *window = workspace->activeSubWindow())
-            window->close();
-    });
-    connect(buttons.at(8), &QAction::triggered, this, [] { SendEditMessage(EditCommand::Cut); });
-    connect(buttons.at(9), &QAction::triggered, this, [] { SendEditMessage(EditCommand::Copy); });
-    connect(buttons.at(10), &QAction::triggered, this, [] { SendEditMessage(EditCommand::Paste); });
-}
-
-void frmMain::BuildMenus()
-{
-    QMenu *file = MakeMenu(this, "mnuFile", QStringLiteral("&File"));
-    AddMenuItem(file, "mnuFileNew", QStringLiteral("&New..."), QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction *open = AddMenuItem(file, "mnuFileOpen", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(open, &QAction::triggered, this, &ShowOpenDialog);
-    AddMenuSeparator(file);
-    QAction *exit = AddMenuItem(file, "mnuFileExit", QStringLiteral("E&xit"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    mnuRecentFile.append(AddMenuSeparator(file, "mnuRecentFile(0)"));
-    for (int index = 1; index <= 5; ++index) {
-        const QByteArray name = "mnuRecentFile(" + QByteArray::number(index) + ')';
-        mnuRecentFile.append(AddMenuItem(file, name.constData(), QString()));
-    }
-    for (QAction *item : std::as_const(mnuRecentFile))
-        item->setVisible(false);
-    ConnectRecentItems(mnuRecentFile);
-
-    QMenu *tools = MakeMenu(this, "mnuTools", QStringLiteral("&Tools"));
-    AddMenuItem(tools, "mnuToolsCommandPrompt", QStringLiteral("&Start Command Prompt..."), QKeySequence(Qt::Key_F8));
-    AddMenuSeparator(tools);
-    AddMenuItem(tools, "mnuToolsOptions", QStringLiteral("&Options..."));
-
-    QMenu *help = MakeMenu(this, "mnuHelp", QStringLiteral("&Help"));
-    // The documentation items work in the document windows; here they stay hidden.
-    AddMenuItem(help, "mnuHelpJava", QStringLiteral("Online &Java Documentation..."), QKeySequence(Qt::Key_F1))->setVisible(false);
-    AddMenuItem(help, "mnuHelpServlet", QStringLiteral("Online &Servlet Documentation..."), QKeySequence(Qt::Key_F2))->setVisible(false);
-    AddMenuSeparator(help, "mnuHelpSep")->setVisible(false);
-    AddMenuItem(help, "mnuHelpAbout", QStringLiteral("&About Korvel..."));
-
-    ownMenus = {file, tools, help};
-    ShowMenusOf(nullptr);
 }
 
 void frmMain::ShowMenusOf(frmPad *document)
 {
     menuBar()->clear();
-    for (QMenu *menu : document ? document->Menus().bar : ownMenus)
+    for (QMenu *menu : document ? document->Menus().Bar() : menus.Bar())
         menuBar()->addMenu(menu);
 }
 
-void frmMain::UpdateToolbar(int code)
+void frmMain::UpdateToolbar(ToolbarState state)
 {
-    for (int index = 2; index < buttons.size(); ++index) {
-        const int number = index + 1;
-        if (number <= 11)
-            buttons.at(index)->setEnabled(code != -1);
-        else if (number <= 17)
-            buttons.at(index)->setVisible(code == 1);
-        else
-            buttons.at(index)->setVisible(code == 2);
+    for (const auto &[action, button] : std::as_const(buttons)) {
+        if (button.needsDocument)
+            action->setEnabled(state != ToolbarState::NoDocument);
+        if (button.shown != CommandShown::Always)
+            action->setVisible(IsShown(button.shown, state, false));
     }
 }
 
 void frmMain::ShowRecentFiles(const QStringList &entries)
 {
-    ShowRecentItems(mnuRecentFile, entries);
+    ShowRecentItems(menus.RecentItems(), entries);
 }
 
 void frmMain::ArrangeIcons()
@@ -265,9 +189,9 @@ void frmMain::ListWindows(QMenu *menu)
 void frmMain::Load(const QString &commandLinePath)
 {
     RestoreGeometry();
-    for (QAction *button : std::as_const(buttons)) {
-        if (!button->objectName().isEmpty())
-            button->setIcon(ListImagePicture(button->objectName()));
+    for (const auto &[action, button] : std::as_const(buttons)) {
+        if (const Command *command = FindCommand(QString::fromLatin1(button.name)))
+            action->setIcon(ListImagePicture(QString::fromLatin1(command->picture)));
     }
     const QString sdk = SettingsStore::Program().GetSetting(QStringLiteral("Java"), QStringLiteral("JavaDir"), QString());
     if (!sdk.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/CommandMenus.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
@@ -35,11 +37,10 @@ public:
 
     QMdiArea *Workspace() const { return workspace; }
     QToolBar *Toolbar() const { return toolbar; }
-    // The toolbar's 24 entries, separators included, in order.
-    const QList<QAction *> &ToolbarButtons() const { return buttons; }
-    const QList<QAction *> &RecentItems() const { return mnuRecentFile; }
+    // The frame's own menus and its actions, the toolbar's included, by object name.
+    const CommandMenus &Menus() const { return menus; }
 
-    void UpdateToolbar(int code);
+    void UpdateToolbar(ToolbarState state);
     void ShowRecentFiles(const QStringList &entries);
     void ArrangeIcons();
     // Lists the open documents at the end of a Window menu; choosing one activates it.
@@ -56,15 +57,14 @@ protected:
 
 private:
     void BuildToolbar();
-    void BuildMenus();
     void ShowMenusOf(frmPad *document);
     void RestoreGeometry();
     void SaveGeometry();
 
     QMdiArea *workspace;
     QToolBar *toolbar;
-    QList<QAction *> buttons;
-    QList<QMenu *> ownMenus;
-    QList<QAction *> mnuRecentFile;
+    CommandMenus menus;
+    // Each toolbar action with the states in which it shows and is enabled.
+    QList<std::pair<QAction *, ToolbarButton>> buttons;
     InstanceServer *server;
 };

@@ -45,10 +45,10 @@ int SendEditMessage(EditCommand command)
     return 0;
 }
 
-void UpdateToolbar(int code)
+void UpdateToolbar(ToolbarState state)
 {
     if (frmMain *main = frmMain::Instance())
-        main->UpdateToolbar(code);
+        main->UpdateToolbar(state);
 }
 
 namespace {

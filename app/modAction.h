@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/DocumentModes.h"
+
 #include <QString>
 
 class frmPad;
@@ -14,8 +16,8 @@ enum class EditCommand { Cut, Copy, Paste, CanUndo, Undo, EmptyUndo };
 // whether something can be undone and it can. 0 without an active document.
 int SendEditMessage(EditCommand command);
 
-// Sets the toolbar for an environment: -1 for no document open, 0 ... 2 for Text, Java, Web.
-void UpdateToolbar(int code);
+// Sets the main window's toolbar for state.
+void UpdateToolbar(ToolbarState state);
 
 // The Java source readers on the active document's text ("" without one).
 QString FindClassName();

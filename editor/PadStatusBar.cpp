@@ -52,46 +52,48 @@ PadStatusBar::PadStatusBar(QWidget *parent) : QStatusBar(parent)
             panel->setPixmap(ListImagePicture(QString::fromLatin1(look.picture)).pixmap(PictureSize, PictureSize));
         panel->installEventFilter(this);
         panels.append(panel);
-        if (number == 7)
+        if (number == static_cast<int>(StatusPanel::Spacer))
             addPermanentWidget(panel, 1);
         else
             addPermanentWidget(panel);
         ++number;
     }
-    Panel(1)->setMinimumWidth(Panel(1)->fontMetrics().horizontalAdvance(QStringLiteral("Ln 00000 : Col 0000")));
-    Panel(7)->setFrameShape(QFrame::NoFrame);
+    QLabel *lineColumn = Panel(StatusPanel::LineColumn);
+    lineColumn->setMinimumWidth(lineColumn->fontMetrics().horizontalAdvance(QStringLiteral("Ln 00000 : Col 0000")));
+    Panel(StatusPanel::Spacer)->setFrameShape(QFrame::NoFrame);
     RefreshLocks();
 }
 
 void PadStatusBar::SetLineColumn(const QString &text)
 {
-    Panel(1)->setText(text);
+    Panel(StatusPanel::LineColumn)->setText(text);
 }
 
-void PadStatusBar::SetBevel(int number, int bevel)
+void PadStatusBar::SetBevel(StatusPanel panel, int bevel)
 {
-    Panel(number)->setFrameShadow(bevel == 1 ? QFrame::Sunken : QFrame::Raised);
+    Panel(panel)->setFrameShadow(bevel == 1 ? QFrame::Sunken : QFrame::Raised);
 }
 
-int PadStatusBar::Bevel(int number) const
+int PadStatusBar::Bevel(StatusPanel panel) const
 {
-    return Panel(number)->frameShadow() == QFrame::Sunken ? 1 : 2;
+    return Panel(panel)->frameShadow() == QFrame::Sunken ? 1 : 2;
 }
 
 void PadStatusBar::RefreshLocks()
 {
     const std::optional<KeyboardLocks> locks = modAPI::KeyboardLockState();
-    Panel(2)->setEnabled(locks && locks->capsLock);
-    Panel(3)->setEnabled(locks && locks->numLock);
+    Panel(StatusPanel::CapsLock)->setEnabled(locks && locks->capsLock);
+    Panel(StatusPanel::NumLock)->setEnabled(locks && locks->numLock);
 }
 
 bool PadStatusBar::eventFilter(QObject *watched, QEvent *event)
 {
-    const int number = int(panels.indexOf(static_cast<QLabel *>(watched))) + 1;
-    if (number > 0 && event->type() == QEvent::MouseButtonPress)
-        Q_EMIT PanelClicked(number);
-    else if (number > 0 && event->type() == QEvent::MouseButtonDblClick)
-        Q_EMIT PanelDoubleClicked(number);
+    const auto panel = static_cast<StatusPanel>(panels.indexOf(static_cast<QLabel *>(watched)) + 1);
+    const bool ours = panels.contains(static_cast<QLabel *>(watched));
+    if (ours && event->type() == QEvent::MouseButtonPress)
+        Q_EMIT PanelClicked(panel);
+    else if (ours && event->type() == QEvent::MouseButtonDblClick)
+        Q_EMIT PanelDoubleClicked(panel);
     return QStatusBar::eventFilter(watched, event);
 }
 

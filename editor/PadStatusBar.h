@@ -1,28 +1,54 @@
 #pragma once
 
+#include "editor/DocumentModes.h"
+
 #include <QList>
 #include <QStatusBar>
 
 class QLabel;
 
-// A document's status bar: ten panels, numbered from 1 as the user sees them. Panels 4 to 6
-// and 8 to 10 act as buttons, the chosen one drawn inset.
+// The panels, numbered from 1 as the user sees them.
+enum class StatusPanel {
+    LineColumn = 1,
+    CapsLock,
+    NumLock,
+    TextEnvironment,
+    JavaEnvironment,
+    WebEnvironment,
+    Spacer,
+    NoPreview,
+    HorizontalPreview,
+    VerticalPreview,
+};
+
+inline StatusPanel EnvironmentPanel(DocumentEnvironment environment)
+{
+    return static_cast<StatusPanel>(static_cast<int>(StatusPanel::TextEnvironment) + static_cast<int>(environment));
+}
+
+inline StatusPanel PreviewPanel(PreviewLayout layout)
+{
+    return static_cast<StatusPanel>(static_cast<int>(StatusPanel::NoPreview) + static_cast<int>(layout));
+}
+
+// A document's status bar: ten panels. The environment and preview panels act as buttons, the
+// chosen one drawn inset.
 class PadStatusBar : public QStatusBar {
     Q_OBJECT
 public:
     explicit PadStatusBar(QWidget *parent = nullptr);
 
-    QLabel *Panel(int number) const { return panels.at(number - 1); }
+    QLabel *Panel(StatusPanel panel) const { return panels.value(static_cast<int>(panel) - 1); }
     void SetLineColumn(const QString &text);
     // bevel 1 is inset, 2 raised.
-    void SetBevel(int number, int bevel);
-    int Bevel(int number) const;
+    void SetBevel(StatusPanel panel, int bevel);
+    int Bevel(StatusPanel panel) const;
     // Shows the caps- and num-lock state; greyed where the platform does not report it.
     void RefreshLocks();
 
 Q_SIGNALS:
-    void PanelClicked(int number);
-    void PanelDoubleClicked(int number);
+    void PanelClicked(StatusPanel panel);
+    void PanelDoubleClicked(StatusPanel panel);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -15,7 +15,6 @@
 #include "find/FindHandler.h"
 #include "javatools/RunningCommand.h"
 #include "templates/IndentEngine.h"
-#include "templates/JavaTemplates.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -48,6 +47,20 @@ bool JspEnabled()
     return GetBoolSetting(QStringLiteral("Java"), QStringLiteral("JSP Enabled"), false);
 }
 
+const CommandMenus *FrameMenus()
+{
+    const frmMain *main = frmMain::Instance();
+    return main ? &main->Menus() : nullptr;
+}
+
+QString EnvironmentItemName(DocumentEnvironment environment)
+{
+    return QStringLiteral("mnuEnv(%1)").arg(static_cast<int>(environment));
+}
+
+constexpr DocumentEnvironment Environments[] = {DocumentEnvironment::Text, DocumentEnvironment::Java, DocumentEnvironment::Web};
+constexpr PreviewLayout Layouts[] = {PreviewLayout::None, PreviewLayout::Horizontal, PreviewLayout::Vertical};
+
 bool HasFiles(const QMimeData *data)
 {
     return data != nullptr && data->hasUrls();
@@ -58,7 +71,7 @@ bool HasFiles(const QMimeData *data)
 frmPad::frmPad(QWidget *parent)
     : QWidget(parent), Text1(new QPlainTextEdit(this)), StatusBar(new PadStatusBar(this)),
       picPreview(new QWidget(this)), CommDlg(new QFileDialog(this)), buffer(new TextAreaBuffer(Text1)),
-      menus(BuildPadMenus(this))
+      menus(CommandMenus::Build(this, this, FrameMenus()))
 {
     SetID(++LastDocumentID);
     OpenDocuments::Add(this);
@@ -89,21 +102,25 @@ frmPad::frmPad(QWidget *parent)
     connect(&tmrUpdate, &QTimer::timeout, this, &frmPad::RefreshPreview);
     connect(buffer, &EditBuffer::Changed, this, &frmPad::TextChanged);
 
-    connect(StatusBar, &PadStatusBar::PanelClicked, this, [this](int number) {
-        if (number >= 4 && number <= 6)
-            SetEnvironment(number - 4);
-        else if (number >= 8 && number <= 10)
-            SetPreviewState(number - 8);
+    connect(StatusBar, &PadStatusBar::PanelClicked, this, [this](StatusPanel panel) {
+        for (const DocumentEnvironment each : Environments) {
+            if (panel == EnvironmentPanel(each))
+                SetEnvironment(each);
+        }
+        for (const PreviewLayout each : Layouts) {
+            if (panel == PreviewPanel(each))
+                SetPreviewState(each);
+        }
     });
-    connect(StatusBar, &PadStatusBar::PanelDoubleClicked, this, [this](int number) {
-        if (number == 1)
+    connect(StatusBar, &PadStatusBar::PanelDoubleClicked, this, [this](StatusPanel panel) {
+        if (panel == StatusPanel::LineColumn)
             GoToLine();
     });
     ConnectMenus();
 
-    SetEnvironment(0);
+    SetEnvironment(DocumentEnvironment::Text);
     Modified = false;
-    SetPreviewState(GetIntSetting(QStringLiteral("Web"), QStringLiteral("PreviewPane"), 0, 0, 2));
+    SetPreviewState(static_cast<PreviewLayout>(GetIntSetting(QStringLiteral("Web"), QStringLiteral("PreviewPane"), 0, 0, 2)));
 }
 
 frmPad::~frmPad()
@@ -156,76 +173,41 @@ void frmPad::ShowDocument()
 
 void frmPad::ConnectMenus()
 {
-    connect(menus.mnuFileOpen, &QAction::triggered, this, &ShowOpenDialog);
-    connect(menus.mnuFileClose, &QAction::triggered, this, [this] { SubWindow() ? SubWindow()->close() : close(); });
-    connect(menus.mnuFileSave, &QAction::triggered, this, &frmPad::Save);
-    connect(menus.mnuFileSaveAs, &QAction::triggered, this, [this] { SaveAs(); });
-    connect(menus.mnuFilePrint, &QAction::triggered, this, &frmPad::Print);
-    connect(menus.mnuFileExit, &QAction::triggered, this, [] {
+    ConnectRecentItems(menus.RecentItems());
+    QAction *undo = menus.Action(QStringLiteral("mnuEditUndo"));
+    connect(menus.Menu(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this,
+            [undo] { undo->setEnabled(SendEditMessage(EditCommand::CanUndo) != 0); });
+    connect(menus.Menu(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this, [this] {
         if (frmMain *main = frmMain::Instance())
-            main->close();
-    });
-    ConnectRecentItems(menus.mnuRecentFile);
-
-    connect(menus.mnuEdit, &QMenu::aboutToShow, this,
-            [this] { menus.mnuEditUndo->setEnabled(SendEditMessage(EditCommand::CanUndo) != 0); });
-    connect(menus.mnuEditCut, &QAction::triggered, this, [] { SendEditMessage(EditCommand::Cut); });
-    connect(menus.mnuEditCopy, &QAction::triggered, this, [] { SendEditMessage(EditCommand::Copy); });
-    connect(menus.mnuEditPaste, &QAction::triggered, this, [] { SendEditMessage(EditCommand::Paste); });
-    connect(menus.mnuEditUndo, &QAction::triggered, this, [] {
-        if (SendEditMessage(EditCommand::CanUndo) != 0)
-            SendEditMessage(EditCommand::Undo);
-    });
-    connect(menus.mnuEditSelectAll, &QAction::triggered, this, [this] { buffer->SetSelection(0, buffer->Length()); });
-
-    for (QAction *item : std::as_const(menus.mnuJavaItems)) {
-        connect(item, &QAction::triggered, this,
-                [this, item] { InsertJavaTemplate(*buffer, static_cast<JavaTemplate>(item->data().toInt())); });
-    }
-    for (int index = 0; index < menus.mnuEnv.size(); ++index)
-        connect(menus.mnuEnv.at(index), &QAction::triggered, this, [this, index] { SetEnvironment(index); });
-
-    connect(menus.mnuWindowCascade, &QAction::triggered, this, [this] {
-        if (SubWindow())
-            SubWindow()->mdiArea()->cascadeSubWindows();
-    });
-    connect(menus.mnuWindowTile, &QAction::triggered, this, [this] {
-        if (SubWindow())
-            SubWindow()->mdiArea()->tileSubWindows();
-    });
-    connect(menus.mnuWindowArrange, &QAction::triggered, this, [this] {
-        if (frmMain *main = frmMain::Instance())
-            main->ArrangeIcons();
-    });
-    connect(menus.mnuWindow, &QMenu::aboutToShow, this, [this] {
-        if (frmMain *main = frmMain::Instance())
-            main->ListWindows(menus.mnuWindow);
+            main->ListWindows(menus.Menu(QStringLiteral("mnuWindow")));
     });
 }
 
-void frmPad::SetEnvironment(int value)
+void frmPad::SetEnvironment(DocumentEnvironment value)
 {
     PointerGuard busy(Qt::BusyCursor);
-    environment = (value >= 0 && value <= 2) ? value : 0;
-    for (int index = 0; index < 3; ++index) {
-        menus.mnuEnv.at(index)->setChecked(index == environment);
-        StatusBar->SetBevel(index + 4, index == environment ? 1 : 2);
+    const int code = static_cast<int>(value);
+    environment = (code >= 0 && code <= 2) ? value : DocumentEnvironment::Text;
+    for (const DocumentEnvironment each : Environments) {
+        menus.Action(EnvironmentItemName(each))->setChecked(each == environment);
+        StatusBar->SetBevel(EnvironmentPanel(each), each == environment ? 1 : 2);
     }
     UpdateMenus();
-    UpdateToolbar(environment);
+    UpdateToolbar(ToolbarStateOf(environment));
     LayOut();
-    if (previewState != 0 && environment == 2) {
+    const bool web = environment == DocumentEnvironment::Web;
+    if (previewState != PreviewLayout::None && web) {
         previewTag = QStringLiteral("1");
         RefreshPreview();
     } else {
         tmrUpdate.stop();
     }
-    for (int number = 8; number <= 10; ++number)
-        StatusBar->Panel(number)->setVisible(environment == 2);
-    if (environment == 0) {
+    for (const PreviewLayout each : Layouts)
+        StatusBar->Panel(PreviewPanel(each))->setVisible(web);
+    if (environment == DocumentEnvironment::Text) {
         CommDlg->setNameFilters({QStringLiteral("Text Documents (*.txt)"), QStringLiteral("All Files (*)")});
         CommDlg->setDefaultSuffix(QStringLiteral("txt"));
-    } else if (environment == 1) {
+    } else if (environment == DocumentEnvironment::Java) {
         CommDlg->setNameFilters({QStringLiteral("Java Source Files (*.java)"), QStringLiteral("All Files (*)")});
         CommDlg->setDefaultSuffix(QStringLiteral("java"));
     } else {
@@ -236,29 +218,16 @@ void frmPad::SetEnvironment(int value)
 
 void frmPad::UpdateMenus()
 {
-    const bool java = environment == 1;
-    const bool web = environment == 2;
-    const bool servlet = (java || web) && JspEnabled();
-    menus.mnuJava->menuAction()->setVisible(java);
-    menus.mnuHTML->menuAction()->setVisible(web);
-    menus.mnuJSP->menuAction()->setVisible(web);
-    menus.mnuServlet->menuAction()->setVisible(servlet);
-    menus.mnuToolsCompile->setVisible(java);
-    menus.mnuToolsRunApp->setVisible(java);
-    menus.mnuToolsViewApplet->setVisible(java);
-    menus.mnuToolsViewPage->setVisible(web);
-    menus.mnuToolsSep1->setVisible(java || web);
-    menus.mnuHelpJava->setVisible(java);
-    menus.mnuHelpServlet->setVisible(servlet);
-    menus.mnuHelpSep->setVisible(java || servlet);
+    menus.Update(ToolbarStateOf(environment), JspEnabled());
 }
 
-void frmPad::SetPreviewState(int value)
+void frmPad::SetPreviewState(PreviewLayout value)
 {
-    previewState = (value >= 0 && value <= 2) ? value : 0;
-    for (int number = 8; number <= 10; ++number)
-        StatusBar->SetBevel(number, number == previewState + 8 ? 1 : 2);
-    if (previewState != 0 && environment == 2) {
+    const int code = static_cast<int>(value);
+    previewState = (code >= 0 && code <= 2) ? value : PreviewLayout::None;
+    for (const PreviewLayout each : Layouts)
+        StatusBar->SetBevel(PreviewPanel(each), each == previewState ? 1 : 2);
+    if (previewState != PreviewLayout::None && environment == DocumentEnvironment::Web) {
         previewTag = QStringLiteral("1");
         RefreshPreview();
     } else {
@@ -273,39 +242,40 @@ void frmPad::LayOut()
     const int width = std::max(this->width(), 0);
     const int height = std::max(this->height() - statusHeight, 0);
     StatusBar->setGeometry(0, height, width, statusHeight);
-    const int layout = environment == 2 ? previewState : 0;
+    const PreviewLayout layout = environment == DocumentEnvironment::Web ? previewState : PreviewLayout::None;
     const int half = PreviewGap / 2;
-    if (layout == 1) {
+    if (layout == PreviewLayout::Horizontal) {
         Text1->setGeometry(0, 0, width, height / 2 - half);
         picPreview->setGeometry(0, height / 2 + half, width, height / 2 - half);
-    } else if (layout == 2) {
+    } else if (layout == PreviewLayout::Vertical) {
         Text1->setGeometry(0, 0, width / 2 - half, height);
         picPreview->setGeometry(width / 2 + half, 0, width / 2 - half, height);
     } else {
         Text1->setGeometry(0, 0, width, height);
     }
-    picPreview->setVisible(layout != 0);
+    picPreview->setVisible(layout != PreviewLayout::None);
 }
 
 void frmPad::UpdateSettings()
 {
-    const bool servlet = environment == 1 && JspEnabled();
-    menus.mnuServlet->menuAction()->setVisible(servlet);
-    menus.mnuHelpServlet->setVisible(servlet);
+    // Unlike the environment switch, a Web document loses its Servlet menu here.
+    const bool servlet = environment == DocumentEnvironment::Java && JspEnabled();
+    menus.Menu(QStringLiteral("mnuServlet"))->menuAction()->setVisible(servlet);
+    menus.Action(QStringLiteral("mnuHelpServlet"))->setVisible(servlet);
     LayOut();
     tmrUpdate.setInterval(RefreshDelay());
 }
 
 void frmPad::ShowRecentFiles(const QStringList &entries)
 {
-    ShowRecentItems(menus.mnuRecentFile, entries);
+    ShowRecentItems(menus.RecentItems(), entries);
 }
 
 void frmPad::TextChanged()
 {
     Modified = true;
     FindHandler::Program().SearchState = 0;
-    if (environment == 2 && previewState != 0)
+    if (environment == DocumentEnvironment::Web && previewState != PreviewLayout::None)
         ArmPreviewTimer();
 }
 
@@ -374,7 +344,7 @@ void frmPad::Unload()
     FileNumber.close();
     OpenDocuments::Remove(this);
     if (OpenDocuments::IsEmpty()) {
-        UpdateToolbar(-1);
+        UpdateToolbar(ToolbarState::NoDocument);
         RebuildRecentMenus();
     }
     if (HasFile())
@@ -429,7 +399,7 @@ bool frmPad::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusIn:
         if (watched == Text1)
-            UpdateToolbar(environment);
+            UpdateToolbar(ToolbarStateOf(environment));
         break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
@@ -461,7 +431,7 @@ bool frmPad::KeyDown(QKeyEvent *event)
     if (key == Qt::Key_Home) {
         swallowed = HomeKey(*buffer, ShiftHeld, control);
     } else if (control && (event->modifiers() & Qt::KeypadModifier) == 0 && key >= Qt::Key_1 && key <= Qt::Key_3) {
-        SetEnvironment(key - Qt::Key_1);
+        SetEnvironment(static_cast<DocumentEnvironment>(key - Qt::Key_1));
         swallowed = true;
     } else if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !control) {
         TypedTab(*buffer, ShiftHeld || key == Qt::Key_Backtab);

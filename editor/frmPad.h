@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/CommandMenus.h"
 #include "editor/DocumentFormat.h"
-#include "editor/PadMenus.h"
+#include "editor/DocumentModes.h"
 
 #include <QFile>
 #include <QStringList>
@@ -35,13 +36,15 @@ public:
     // A document has a file exactly when its caption does not start with "Untitled:".
     bool HasFile() const;
 
-    int Environment() const { return environment; }
-    void SetEnvironment(int value);
-    int PreviewState() const { return previewState; }
-    void SetPreviewState(int value);
+    DocumentEnvironment Environment() const { return environment; }
+    // A value outside the enumeration is taken as Text.
+    void SetEnvironment(DocumentEnvironment value);
+    PreviewLayout PreviewState() const { return previewState; }
+    // A value outside the enumeration is taken as None.
+    void SetPreviewState(PreviewLayout value);
 
     EditBuffer &Buffer() const { return *buffer; }
-    const PadMenus &Menus() const { return menus; }
+    const CommandMenus &Menus() const { return menus; }
     QMdiSubWindow *SubWindow() const;
 
     // Adds the document to the main window, maximised, with the focus in its text area.
@@ -101,10 +104,10 @@ private:
     void DeletePreviewFile();
 
     int id = 0;
-    int environment = 0;
-    int previewState = 0;
+    DocumentEnvironment environment = DocumentEnvironment::Text;
+    PreviewLayout previewState = PreviewLayout::None;
     bool unloading = false;
     QString previewTag = QStringLiteral("0");
     EditBuffer *buffer;
-    PadMenus menus;
+    CommandMenus menus;
 };

@@ -24,13 +24,13 @@ namespace {
 const QString Korvel = QStringLiteral("Korvel");
 
 // The name Save As proposes for an untitled document: a Java source is named after its class.
-QString UntitledName(int environment, const QString &text)
+QString UntitledName(DocumentEnvironment environment, const QString &text)
 {
-    if (environment == 1) {
+    if (environment == DocumentEnvironment::Java) {
         const QString className = FindClassName(text);
         return (className.isEmpty() ? QStringLiteral("untitled") : className) + QStringLiteral(".java");
     }
-    if (environment == 2)
+    if (environment == DocumentEnvironment::Web)
         return QStringLiteral("untitled") + DefaultWebExtension();
     return QStringLiteral("untitled.txt");
 }

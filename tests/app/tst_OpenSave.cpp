@@ -114,29 +114,29 @@ void tst_OpenSave::open_dialog_chooses_the_environment_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("defaultExtension");
-    QTest::addColumn<int>("environment");
-    QTest::newRow("upper_case_java_is_text") << "Test.JAVA" << "" << 0;
-    QTest::newRow("java_source") << "Test.java" << "" << 1;
-    QTest::newRow("htm_page") << "index.htm" << "" << 2;
-    QTest::newRow("html_page") << "index.html" << "" << 2;
-    QTest::newRow("jsp_page") << "login.jsp" << "" << 2;
-    QTest::newRow("asp_page") << "login.asp" << "" << 2;
-    QTest::newRow("configured_web_extension") << "page.shtml" << ".shtml" << 2;
-    QTest::newRow("unconfigured_extension_is_text") << "page.shtml" << "" << 0;
-    QTest::newRow("plain_text") << "notes.txt" << "" << 0;
+    QTest::addColumn<DocumentEnvironment>("environment");
+    QTest::newRow("upper_case_java_is_text") << "Test.JAVA" << "" << DocumentEnvironment::Text;
+    QTest::newRow("java_source") << "Test.java" << "" << DocumentEnvironment::Java;
+    QTest::newRow("htm_page") << "index.htm" << "" << DocumentEnvironment::Web;
+    QTest::newRow("html_page") << "index.html" << "" << DocumentEnvironment::Web;
+    QTest::newRow("jsp_page") << "login.jsp" << "" << DocumentEnvironment::Web;
+    QTest::newRow("asp_page") << "login.asp" << "" << DocumentEnvironment::Web;
+    QTest::newRow("configured_web_extension") << "page.shtml" << ".shtml" << DocumentEnvironment::Web;
+    QTest::newRow("unconfigured_extension_is_text") << "page.shtml" << "" << DocumentEnvironment::Text;
+    QTest::newRow("plain_text") << "notes.txt" << "" << DocumentEnvironment::Text;
 }
 
 void tst_OpenSave::open_dialog_chooses_the_environment()
 {
     QFETCH(QString, name);
     QFETCH(QString, defaultExtension);
-    QFETCH(int, environment);
+    QFETCH(DocumentEnvironment, environment);
     if (!defaultExtension.isEmpty())
         SetDefaultWebExtension(defaultExtension);
     const QString path = Files().WriteFile(name, "one\ntwo\n\n");
 
     ChooseFile(path);
-    Main().ToolbarButtons().at(1)->trigger(); // Open
+    Main().Menus().Action("mnuFileOpen")->trigger(); // the toolbar's Open
     frmPad *document = ActiveDocument();
     QVERIFY(document);
     QCOMPARE(document->Caption(), path);
@@ -173,7 +173,7 @@ void tst_OpenSave::edit_and_save_keeps_the_file_format()
     document->Buffer().ReplaceSelection(QStringLiteral("\r\nadded"));
     QVERIFY(document->Modified);
     QVERIFY(document->Buffer().CanUndo());
-    document->Menus().mnuFileSave->trigger();
+    document->Menus().Action("mnuFileSave")->trigger();
     QCOMPARE(Files().ReadFile(path), saved);
     QVERIFY(!document->Modified);
     QVERIFY(!document->Buffer().CanUndo());
@@ -190,7 +190,7 @@ void tst_OpenSave::open_path_only_activates_its_document()
     const int before = first->ID();
 
     ChooseFile(path);
-    first->Menus().mnuFileOpen->trigger();
+    first->Menus().Action("mnuFileOpen")->trigger();
     QCOMPARE(OpenDocuments::All().size(), 2);
     QCOMPARE(ActiveDocument(), first);
     QCOMPARE(first->ID(), before);
@@ -238,7 +238,7 @@ void tst_OpenSave::unopenable_paths()
     QCOMPARE(icon, QMessageBox::Warning);
     QVERIFY(OpenDocuments::IsEmpty());
     QCOMPARE(RecentFileEntries(), QStringList({Files().Folder() + QStringLiteral("newest.txt"), kept}));
-    QCOMPARE(Captions(Main().RecentItems()),
+    QCOMPARE(Captions(Main().Menus().RecentItems()),
              QStringList({QStringLiteral("&1 ") + Files().Folder() + QStringLiteral("newest.txt"), QStringLiteral("&2 ") + kept}));
 }
 
@@ -261,27 +261,27 @@ void tst_OpenSave::size_limit_counts_bytes_on_disk()
 
 void tst_OpenSave::save_as_onto_a_new_name()
 {
-    frmPad *document = ShowUntitledDocument(1);
+    frmPad *document = ShowUntitledDocument(DocumentEnvironment::Java);
     document->Buffer().ReplaceSelection(QStringLiteral("public class Hello {\r\n}"));
     const QString path = Files().Folder() + QStringLiteral("src/Hello.java");
     QVERIFY(QDir().mkpath(Files().Folder() + QStringLiteral("src")));
 
     ChooseFile(path);
-    Main().ToolbarButtons().at(3)->trigger(); // Save As
+    Main().Menus().Action("mnuFileSaveAs")->trigger(); // the toolbar's Save As
     QCOMPARE(Files().ReadFile(path), QByteArray("public class Hello {\n}\n"));
     QCOMPARE(document->Caption(), path);
     QVERIFY(document->HasFile());
     QVERIFY(!document->Modified);
     QVERIFY(!document->Buffer().CanUndo());
-    QCOMPARE(document->Environment(), 1);
+    QCOMPARE(document->Environment(), DocumentEnvironment::Java);
     QCOMPARE(RecentFileEntries(), QStringList{path});
-    QCOMPARE(Captions(document->Menus().mnuRecentFile), QStringList{QStringLiteral("&1 ") + path});
+    QCOMPARE(Captions(document->Menus().RecentItems()), QStringList{QStringLiteral("&1 ") + path});
 
     // Saving again under its own name asks nothing.
     document->Buffer().ReplaceSelection(QStringLiteral(" "));
     QString proposed;
     ChooseFile(path, &proposed);
-    document->Menus().mnuFileSaveAs->trigger();
+    document->Menus().Action("mnuFileSaveAs")->trigger();
     QCOMPARE(proposed, QStringLiteral("Hello.java"));
     QVERIFY(!document->Modified);
     QCOMPARE(Files().ReadFile(path), QByteArray("public class Hello {\n} \n"));
@@ -350,20 +350,20 @@ void tst_OpenSave::save_as_onto_a_file_open_elsewhere()
 
 void tst_OpenSave::proposed_names_data()
 {
-    QTest::addColumn<int>("environment");
+    QTest::addColumn<DocumentEnvironment>("environment");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("defaultExtension");
     QTest::addColumn<QString>("proposed");
-    QTest::newRow("text_document") << 0 << "public class Hello " << "" << "untitled.txt";
-    QTest::newRow("java_class_name") << 1 << "public class Hello " << "" << "Hello.java";
-    QTest::newRow("java_without_a_class") << 1 << "int x;" << "" << "untitled.java";
-    QTest::newRow("web_default_extension") << 2 << "<p>" << "" << "untitled.htm";
-    QTest::newRow("web_configured_extension") << 2 << "<p>" << ".html" << "untitled.html";
+    QTest::newRow("text_document") << DocumentEnvironment::Text << "public class Hello " << "" << "untitled.txt";
+    QTest::newRow("java_class_name") << DocumentEnvironment::Java << "public class Hello " << "" << "Hello.java";
+    QTest::newRow("java_without_a_class") << DocumentEnvironment::Java << "int x;" << "" << "untitled.java";
+    QTest::newRow("web_default_extension") << DocumentEnvironment::Web << "<p>" << "" << "untitled.htm";
+    QTest::newRow("web_configured_extension") << DocumentEnvironment::Web << "<p>" << ".html" << "untitled.html";
 }
 
 void tst_OpenSave::proposed_names()
 {
-    QFETCH(int, environment);
+    QFETCH(DocumentEnvironment, environment);
     QFETCH(QString, text);
     QFETCH(QString, defaultExtension);
     QFETCH(QString, proposed);
@@ -381,18 +381,18 @@ void tst_OpenSave::proposed_names()
 
 void tst_OpenSave::typed_name_gets_the_environment_extension_data()
 {
-    QTest::addColumn<int>("environment");
+    QTest::addColumn<DocumentEnvironment>("environment");
     QTest::addColumn<QString>("defaultExtension");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("text") << 0 << "" << "notes.txt";
-    QTest::newRow("java") << 1 << "" << "notes.java";
-    QTest::newRow("web_default") << 2 << "" << "notes.htm";
-    QTest::newRow("web_configured") << 2 << ".shtml" << "notes.shtml";
+    QTest::newRow("text") << DocumentEnvironment::Text << "" << "notes.txt";
+    QTest::newRow("java") << DocumentEnvironment::Java << "" << "notes.java";
+    QTest::newRow("web_default") << DocumentEnvironment::Web << "" << "notes.htm";
+    QTest::newRow("web_configured") << DocumentEnvironment::Web << ".shtml" << "notes.shtml";
 }
 
 void tst_OpenSave::typed_name_gets_the_environment_extension()
 {
-    QFETCH(int, environment);
+    QFETCH(DocumentEnvironment, environment);
     QFETCH(QString, defaultExtension);
     QFETCH(QString, saved);
     if (!defaultExtension.isEmpty())
@@ -448,7 +448,7 @@ void tst_OpenSave::save_prompt_answers()
             AnswerMessageBox(QMessageBox::Ok, &error);
         box->button(QMessageBox::StandardButton(answer))->click();
     });
-    document->Menus().mnuFileClose->trigger();
+    document->Menus().Action("mnuFileClose")->trigger();
     QCOMPARE(prompt, QStringLiteral("The text in [") + caption + QStringLiteral("] has changed.\nDo you want to save the changes?"));
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(OpenDocuments::IsEmpty(), closed);
@@ -459,7 +459,7 @@ void tst_OpenSave::save_prompt_answers()
     if (!closed) {
         QCOMPARE(OpenDocuments::All(), QList<frmPad *>{document});
         QCOMPARE(ActiveDocument(), document);
-        QCOMPARE(Main().menuBar()->actions().value(0), document->Menus().mnuFile->menuAction());
+        QCOMPARE(Main().menuBar()->actions().value(0), document->Menus().Menu("mnuFile")->menuAction());
         QCOMPARE(document->Buffer().Text(), text);
         QCOMPARE(document->Caption(), caption);
         QVERIFY(document->Modified);
@@ -487,10 +487,10 @@ void tst_OpenSave::recent_list_in_settings_and_menus()
     QVERIFY(untitled->Save());
     QCOMPARE(RecentFileEntries(), QStringList({c, b, a}));
     const QStringList captions({QStringLiteral("&1 ") + c, QStringLiteral("&2 ") + b, QStringLiteral("&3 ") + a});
-    QCOMPARE(Captions(Main().RecentItems()), captions);
+    QCOMPARE(Captions(Main().Menus().RecentItems()), captions);
     for (frmPad *document : OpenDocuments::All()) {
-        QCOMPARE(Captions(document->Menus().mnuRecentFile), captions);
-        QVERIFY(document->Menus().mnuRecentFile.at(0)->isVisible());
+        QCOMPARE(Captions(document->Menus().RecentItems()), captions);
+        QVERIFY(document->Menus().Action("mnuRecentFile(0)")->isVisible());
     }
 }
 
@@ -506,14 +506,14 @@ void tst_OpenSave::recent_item_of_a_vanished_file()
 
     QString message;
     AnswerMessageBox(QMessageBox::Ok, &message);
-    Main().RecentItems().at(2)->trigger();
+    Main().Menus().Action("mnuRecentFile(2)")->trigger();
     QCOMPARE(message, QStringLiteral("Error opening file: ") + paths.at(1));
     QCOMPARE(RecentFileEntries(), QStringList({paths.at(0), paths.at(2), paths.at(3)}));
-    QCOMPARE(Captions(Main().RecentItems()).size(), 3);
+    QCOMPARE(Captions(Main().Menus().RecentItems()).size(), 3);
 
     // An item that still works opens its file from a document's menu too.
     frmPad *document = OpenFile(paths.at(3));
-    document->Menus().mnuRecentFile.at(3)->trigger(); // "&3 " + c.txt after d.txt moved up
+    document->Menus().Action("mnuRecentFile(3)")->trigger(); // "&3 " + c.txt after d.txt moved up
     QCOMPARE(ActiveDocument()->Caption(), paths.at(2));
     QCOMPARE(RecentFileEntries().value(0), paths.at(2));
 }
@@ -565,7 +565,7 @@ void tst_OpenSave::main_title_follows_the_active_document()
     ChooseFile(renamed);
     QVERIFY(document->SaveAs());
     QTRY_COMPARE(Main().windowTitle(), QStringLiteral("Korvel - [") + renamed + QLatin1Char(']'));
-    document->Menus().mnuFileClose->trigger();
+    document->Menus().Action("mnuFileClose")->trigger();
     QTRY_COMPARE(Main().windowTitle(), QStringLiteral("Korvel"));
 }
 
@@ -585,11 +585,11 @@ void tst_OpenSave::dialogs_start_in_the_last_folder()
         dialog->reject();
     };
     WhenModal<QFileDialog>(look);
-    opened->Menus().mnuFileSaveAs->trigger();
+    opened->Menus().Action("mnuFileSaveAs")->trigger();
     QCOMPARE(folder, Files().Folder() + QStringLiteral("opened/"));
     QCOMPARE(name, QStringLiteral("a.txt"));
     WhenModal<QFileDialog>(look);
-    opened->Menus().mnuFileOpen->trigger();
+    opened->Menus().Action("mnuFileOpen")->trigger();
     QCOMPARE(folder, Files().Folder() + QStringLiteral("opened/"));
     QCOMPARE(name, QString()); // the name is cleared
 
@@ -597,7 +597,7 @@ void tst_OpenSave::dialogs_start_in_the_last_folder()
     ChooseFile(Files().Folder() + QStringLiteral("saved/b.txt"));
     QVERIFY(untitled->Save());
     WhenModal<QFileDialog>(look);
-    untitled->Menus().mnuFileOpen->trigger();
+    untitled->Menus().Action("mnuFileOpen")->trigger();
     QCOMPARE(folder, Files().Folder() + QStringLiteral("saved/"));
 }
 
@@ -669,7 +669,7 @@ void tst_OpenSave::closing_deletes_only_our_preview_file()
         Files().WriteFile(QStringLiteral("index.tmp.html"), preview);
     frmPad *document = OpenFile(path);
     QVERIFY(document);
-    document->Menus().mnuFileClose->trigger();
+    document->Menus().Action("mnuFileClose")->trigger();
     QVERIFY(OpenDocuments::IsEmpty());
     QCOMPARE(QFileInfo::exists(temporary), !deleted);
     if (!deleted && preview != "fifo")

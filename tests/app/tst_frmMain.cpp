@@ -1,3 +1,4 @@
+#include "app/CommandMenus.h"
 #include "app/ImageList.h"
 #include "app/SettingsStore.h"
 #include "app/frmMain.h"
@@ -5,6 +6,7 @@
 #include "editor/frmPad.h"
 #include "platform/modAPI.h"
 #include "support/ModalAnswer.h"
+#include "support/ToolbarGroups.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
@@ -179,54 +181,67 @@ void tst_frmMain::closing_maximised_keeps_earlier_bounds()
 void tst_frmMain::toolbar_buttons_and_their_states()
 {
     frmMain &main = Start();
-    const QList<QAction *> &buttons = main.ToolbarButtons();
-    QCOMPARE(buttons.size(), 24);
-    const QStringList tags = {"new", "open", "save", "saveas", "close", "", "find", "", "cut", "copy", "paste", "",
-                              "compile", "runapp", "vwapplet", "", "help", "", "viewpage", "", "link", "image", "color", "java"};
-    for (int index = 0; index < 24; ++index) {
-        QCOMPARE(buttons.at(index)->objectName(), tags.at(index));
-        QCOMPARE(buttons.at(index)->isSeparator(), tags.at(index).isEmpty());
+    QStringList names;
+    QStringList pictures;
+    for (QAction *button : main.Toolbar()->actions()) {
+        QVERIFY2(button->isSeparator() == button->objectName().startsWith(u"tbrSeparator"), qPrintable(button->objectName()));
+        names.append(button->objectName());
+        for (const QString &key : ImageListKeys()) {
+            if (!button->isSeparator() && button->icon().cacheKey() == ListImagePicture(key).cacheKey())
+                pictures.append(key);
+        }
     }
-    QCOMPARE(buttons.at(16)->toolTip(), QStringLiteral("Online Java Documentation"));
-    QCOMPARE(buttons.at(23)->toolTip(), QStringLiteral("Insert Java Applet"));
-    QVERIFY(!buttons.at(0)->icon().isNull());
+    QCOMPARE(names, QStringList({"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuFileClose",
+                                 "tbrSeparator(6)", "mnuEditFind", "tbrSeparator(8)", "mnuEditCut", "mnuEditCopy",
+                                 "mnuEditPaste", "tbrSeparator(12)", "mnuToolsCompile", "mnuToolsRunApp",
+                                 "mnuToolsViewApplet", "tbrSeparator(16)", "mnuHelpJava", "tbrSeparator(18)",
+                                 "mnuToolsViewPage", "tbrSeparator(20)", "mnuHTMLHyperlink", "mnuHTMLImage",
+                                 "mnuHTMLSpectrum", "cmdInsertJavaApplet"}));
+    QCOMPARE(pictures, QStringList({"new", "open", "save", "saveas", "close", "find", "cut", "copy", "paste", "compile",
+                                    "runapp", "vwapplet", "help", "viewpage", "link", "image", "color", "java"}));
+    const CommandMenus &buttons = main.Menus();
+    QCOMPARE(buttons.Action("mnuHelpJava")->toolTip(), QStringLiteral("Online Java Documentation"));
+    QCOMPARE(buttons.Action("cmdInsertJavaApplet")->toolTip(), QStringLiteral("Insert Java Applet"));
+    QCOMPARE(buttons.Action("mnuFileSaveAs")->toolTip(), QStringLiteral("Save As"));
 
     // No document: Save to Paste disabled, the Java and Web groups hidden.
-    QVERIFY(buttons.at(0)->isEnabled() && buttons.at(1)->isEnabled());
-    for (int index = 2; index <= 10; ++index)
-        QVERIFY(!buttons.at(index)->isEnabled());
-    for (int index = 11; index < 24; ++index)
-        QVERIFY(!buttons.at(index)->isVisible());
+    QVERIFY(buttons.Action("mnuFileNew")->isEnabled() && buttons.Action("mnuFileOpen")->isEnabled());
+    for (const QString &name : DocumentGroup)
+        QVERIFY2(!buttons.Action(name)->isEnabled(), qPrintable(name));
+    for (const QString &name : JavaGroup + WebGroup)
+        QVERIFY2(!buttons.Action(name)->isVisible(), qPrintable(name));
 
-    main.UpdateToolbar(1);
-    for (int index = 2; index <= 10; ++index)
-        QVERIFY(buttons.at(index)->isEnabled());
-    for (int index = 11; index <= 16; ++index)
-        QVERIFY(buttons.at(index)->isVisible());
-    QVERIFY(!buttons.at(17)->isVisible());
-    main.UpdateToolbar(2);
-    QVERIFY(!buttons.at(11)->isVisible());
-    for (int index = 17; index < 24; ++index)
-        QVERIFY(buttons.at(index)->isVisible());
+    main.UpdateToolbar(ToolbarState::Java);
+    for (const QString &name : DocumentGroup)
+        QVERIFY2(buttons.Action(name)->isEnabled(), qPrintable(name));
+    for (const QString &name : JavaGroup)
+        QVERIFY2(buttons.Action(name)->isVisible(), qPrintable(name));
+    for (const QString &name : WebGroup)
+        QVERIFY2(!buttons.Action(name)->isVisible(), qPrintable(name));
+    main.UpdateToolbar(ToolbarState::Web);
+    for (const QString &name : JavaGroup)
+        QVERIFY2(!buttons.Action(name)->isVisible(), qPrintable(name));
+    for (const QString &name : WebGroup)
+        QVERIFY2(buttons.Action(name)->isVisible(), qPrintable(name));
     QVERIFY(main.txtTemp != nullptr && !main.txtTemp->isVisible());
 }
 
 void tst_frmMain::menus_have_their_captions_and_shortcuts()
 {
     frmMain &main = Start();
-    const QList<QAction *> bar = main.menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
-    QCOMPARE(bar.at(0)->text(), QStringLiteral("&File"));
-    QCOMPARE(MenuCaptions(bar.at(0)->menu()).mid(0, 4), QStringList({"&New...|Ctrl+N", "&Open...|Ctrl+O", "-", "E&xit"}));
-    QCOMPARE(bar.at(1)->text(), QStringLiteral("&Tools"));
-    QCOMPARE(MenuCaptions(bar.at(1)->menu()), QStringList({"&Start Command Prompt...|F8", "-", "&Options..."}));
-    QCOMPARE(bar.at(2)->text(), QStringLiteral("&Help"));
-    const QList<QAction *> help = bar.at(2)->menu()->actions();
-    QCOMPARE(help.size(), 4);
-    QVERIFY(!help.at(0)->isVisible() && !help.at(1)->isVisible() && !help.at(2)->isVisible());
-    QCOMPARE(help.at(0)->shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(help.at(3)->text(), QStringLiteral("&About Korvel..."));
-    for (QAction *item : main.RecentItems())
+    QStringList bar;
+    for (QAction *menu : main.menuBar()->actions())
+        bar.append(menu->objectName() + QLatin1Char('|') + menu->text());
+    QCOMPARE(bar, QStringList({"mnuFile|&File", "mnuTools|&Tools", "mnuHelp|&Help"}));
+    QCOMPARE(MenuCaptions(main.Menus().Menu("mnuFile")).mid(0, 4), QStringList({"&New...|Ctrl+N", "&Open...|Ctrl+O", "-", "E&xit"}));
+    QCOMPARE(MenuCaptions(main.Menus().Menu("mnuTools")), QStringList({"&Start Command Prompt...|F8", "-", "&Options..."}));
+    QStringList help;
+    for (QAction *item : main.Menus().Menu("mnuHelp")->actions())
+        help.append(item->objectName() + (item->isVisible() ? QString() : QStringLiteral(" hidden")));
+    QCOMPARE(help, QStringList({"mnuHelpJava hidden", "mnuHelpServlet hidden", "mnuHelpSep hidden", "mnuHelpAbout"}));
+    QCOMPARE(main.Menus().Action("mnuHelpJava")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(main.Menus().Action("mnuHelpAbout")->text(), QStringLiteral("&About Korvel..."));
+    for (QAction *item : main.Menus().RecentItems())
         QVERIFY(!item->isVisible());
 }
 
@@ -275,10 +290,10 @@ void tst_frmMain::command_line_file_opens()
     QCOMPARE(OpenDocuments::All().size(), 1);
     frmPad *document = OpenDocuments::All().constFirst();
     QCOMPARE(document->Caption(), path);
-    QCOMPARE(document->Environment(), 1);
+    QCOMPARE(document->Environment(), DocumentEnvironment::Java);
     QCOMPARE(main.menuBar()->actions().size(), 10); // the document's menus replace the frame's
     QCOMPARE(main.windowTitle(), QStringLiteral("Korvel - [") + path + QLatin1Char(']'));
-    QVERIFY(main.ToolbarButtons().at(12)->isVisible());
+    QVERIFY(main.Menus().Action("mnuToolsCompile")->isVisible());
 
     QString message;
     AnswerMessageBox(QMessageBox::Ok, &message);
@@ -304,7 +319,7 @@ void tst_frmMain::dropped_files_open_in_order()
     QCOMPARE(OpenDocuments::All().size(), 3);
     QCOMPARE(OpenDocuments::All().at(0)->Caption(), urls.at(0).toLocalFile());
     QCOMPARE(OpenDocuments::All().at(2)->Caption(), urls.at(2).toLocalFile());
-    QCOMPARE(OpenDocuments::All().at(2)->Environment(), 2);
+    QCOMPARE(OpenDocuments::All().at(2)->Environment(), DocumentEnvironment::Web);
 
     QMimeData text;
     text.setText(QStringLiteral("just text"));

@@ -85,7 +85,7 @@ void tst_modAction::nothing_happens_without_a_document()
     QCOMPARE(ActiveDocument(), nullptr);
     QCOMPARE(SendEditMessage(EditCommand::CanUndo), 0);
     QCOMPARE(FindClassName(), QString());
-    window->ToolbarButtons().at(2)->trigger(); // Save without a document does nothing
+    window->Menus().Action("mnuFileSave")->trigger(); // the toolbar's Save without a document does nothing
 }
 
 QTEST_MAIN(tst_modAction)

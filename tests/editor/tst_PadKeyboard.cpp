@@ -119,50 +119,51 @@ void tst_PadKeyboard::control_digits_switch_environment()
 {
     SetMarked(document->Buffer(), QStringLiteral("x|"));
     Press(Qt::Key_2, Qt::ControlModifier);
-    QCOMPARE(document->Environment(), 1);
+    QCOMPARE(document->Environment(), DocumentEnvironment::Java);
     Press(Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier);
     Press(Qt::Key_1, Qt::ControlModifier);
-    QCOMPARE(document->Environment(), 0);
+    QCOMPARE(document->Environment(), DocumentEnvironment::Text);
     QCOMPARE(Marked(document->Buffer()), QStringLiteral("x|")); // the switches type nothing
     Press(Qt::Key_2, Qt::ControlModifier | Qt::KeypadModifier); // the keypad digits do not switch
-    QCOMPARE(document->Environment(), 0);
+    QCOMPARE(document->Environment(), DocumentEnvironment::Text);
 }
 
 void tst_PadKeyboard::undo_is_enabled_only_with_something_to_undo()
 {
-    const PadMenus &menus = document->Menus();
+    const CommandMenus &menus = document->Menus();
     QTest::keyClicks(document->Text1, QStringLiteral("abc"));
-    Q_EMIT menus.mnuEdit->aboutToShow();
-    QVERIFY(menus.mnuEditUndo->isEnabled());
-    menus.mnuEditUndo->trigger();
+    Q_EMIT menus.Menu("mnuEdit")->aboutToShow();
+    QVERIFY(menus.Action("mnuEditUndo")->isEnabled());
+    menus.Action("mnuEditUndo")->trigger();
     QCOMPARE(document->Buffer().Text(), QString());
 
     QTest::keyClicks(document->Text1, QStringLiteral("kept"));
     QVERIFY(document->WriteDocumentFile(environment->Folder() + QStringLiteral("kept.txt")));
-    Q_EMIT menus.mnuEdit->aboutToShow();
-    QVERIFY(!menus.mnuEditUndo->isEnabled()); // saving empties the undo record
-    menus.mnuEditSelectAll->trigger();
+    Q_EMIT menus.Menu("mnuEdit")->aboutToShow();
+    QVERIFY(!menus.Action("mnuEditUndo")->isEnabled()); // saving empties the undo record
+    menus.Action("mnuEditSelectAll")->trigger();
     QCOMPARE(document->Buffer().SelText(), QStringLiteral("kept"));
 }
 
 void tst_PadKeyboard::java_menu_items_and_shortcuts()
 {
-    QMenu *java = document->Menus().mnuJava;
+    QMenu *java = document->Menus().Menu("mnuJava");
     QStringList top;
     for (QAction *item : java->actions())
         top.append(item->text());
     QCOMPARE(top, QStringList({"System.out.&println()", "&for Loop", "&try-catch Block", "&Listeners",
                                "&Window Enhancements", "&Multitasking", "&Database Access/SQL"}));
-    QCOMPARE(java->actions().at(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    QCOMPARE(java->actions().at(2)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    const CommandMenus &menus = document->Menus();
+    QCOMPARE(menus.Action("mnuJavaPrintln")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QCOMPARE(menus.Action("mnuJavaTryCatch")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     QStringList listeners;
-    for (QAction *item : java->actions().at(3)->menu()->actions())
+    for (QAction *item : menus.Menu("mnuJavaListeners")->actions())
         listeners.append(item->text());
     QCOMPARE(listeners, QStringList({"&ActionListener", "&FocusListener", "&HyperlinkListener", "&ItemListener",
                                      "&KeyListener", "&ListSelectionListener", "&MouseListener",
                                      "M&ouseMotionListener", "&WindowListener"}));
     QStringList database;
-    for (QAction *item : java->actions().at(6)->menu()->actions())
+    for (QAction *item : menus.Menu("mnuJavaDatabase")->actions())
         database.append(item->objectName());
     QCOMPARE(database, QStringList({"mnuJavaDatabaseODBC(0)", "mnuJavaDatabaseODBC(1)", "mnuJavaDatabaseFormat"}));
     QVERIFY(!java->menuAction()->isVisible()); // a Text document
@@ -170,13 +171,9 @@ void tst_PadKeyboard::java_menu_items_and_shortcuts()
 
 void tst_PadKeyboard::java_template_from_the_menu_is_one_undo_step()
 {
-    document->SetEnvironment(1);
+    document->SetEnvironment(DocumentEnvironment::Java);
     SetMarked(document->Buffer(), QStringLiteral("\tint x;|"));
-    QAction *tryCatch = nullptr;
-    for (QAction *item : document->Menus().mnuJavaItems) {
-        if (item->objectName() == u"mnuJavaTryCatch")
-            tryCatch = item;
-    }
+    QAction *tryCatch = document->Menus().Action("mnuJavaTryCatch");
     QVERIFY(tryCatch != nullptr);
     tryCatch->trigger();
     QCOMPARE(Marked(document->Buffer()),
@@ -188,7 +185,7 @@ void tst_PadKeyboard::java_template_from_the_menu_is_one_undo_step()
     SetMarked(document->Buffer(), QStringLiteral("|"));
     Press(Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(Marked(document->Buffer()), QStringLiteral("System.out.println(|);"));
-    document->SetEnvironment(0);
+    document->SetEnvironment(DocumentEnvironment::Text);
     SetMarked(document->Buffer(), QStringLiteral("|"));
     Press(Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(Marked(document->Buffer()), QStringLiteral("|"));

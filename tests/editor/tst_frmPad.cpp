@@ -5,6 +5,7 @@
 #include "find/FindHandler.h"
 #include "support/DocumentWindows.h"
 #include "support/ModalAnswer.h"
+#include "support/ToolbarGroups.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -34,6 +35,14 @@ QPoint PointOfOffset(frmPad *document, int offset)
 {
     document->Buffer().SetSelStart(offset);
     return document->Text1->cursorRect().center();
+}
+
+constexpr DocumentEnvironment Environments[] = {DocumentEnvironment::Text, DocumentEnvironment::Java, DocumentEnvironment::Web};
+constexpr PreviewLayout Layouts[] = {PreviewLayout::None, PreviewLayout::Horizontal, PreviewLayout::Vertical};
+
+QString EnvironmentItem(DocumentEnvironment environment)
+{
+    return QStringLiteral("mnuEnv(%1)").arg(static_cast<int>(environment));
 }
 
 QList<QMenu *> MenuBarMenus(const frmMain &main)
@@ -111,59 +120,59 @@ void tst_frmPad::numbers_are_never_reused()
 
 void tst_frmPad::environment_shows_its_menus_data()
 {
-    QTest::addColumn<int>("environment");
+    QTest::addColumn<DocumentEnvironment>("environment");
     QTest::addColumn<bool>("jsp");
     QTest::addColumn<bool>("java");       // "&Java", Compile, Run Application, View Applet, Java documentation
     QTest::addColumn<bool>("web");        // "HT&ML", "&JSP", View Page
     QTest::addColumn<bool>("servlet");    // "&Servlet" and its documentation
     QTest::addColumn<bool>("separators"); // mnuToolsSep1 and mnuHelpSep
-    QTest::newRow("text_hides_every_language_menu") << 0 << false << false << false << false << false;
-    QTest::newRow("text_hides_servlet_even_with_jsp") << 0 << true << false << false << false << false;
-    QTest::newRow("java_shows_java_and_its_tools") << 1 << false << true << false << false << true;
-    QTest::newRow("java_with_jsp_adds_servlet") << 1 << true << true << false << true << true;
-    QTest::newRow("web_shows_html_jsp_and_view_page") << 2 << false << false << true << false << true;
-    QTest::newRow("web_with_jsp_adds_servlet") << 2 << true << false << true << true << true;
+    QTest::newRow("text_hides_every_language_menu") << DocumentEnvironment::Text << false << false << false << false << false;
+    QTest::newRow("text_hides_servlet_even_with_jsp") << DocumentEnvironment::Text << true << false << false << false << false;
+    QTest::newRow("java_shows_java_and_its_tools") << DocumentEnvironment::Java << false << true << false << false << true;
+    QTest::newRow("java_with_jsp_adds_servlet") << DocumentEnvironment::Java << true << true << false << true << true;
+    QTest::newRow("web_shows_html_jsp_and_view_page") << DocumentEnvironment::Web << false << false << true << false << true;
+    QTest::newRow("web_with_jsp_adds_servlet") << DocumentEnvironment::Web << true << false << true << true << true;
 }
 
 void tst_frmPad::environment_shows_its_menus()
 {
-    QFETCH(int, environment);
+    QFETCH(DocumentEnvironment, environment);
     QFETCH(bool, jsp);
     QFETCH(bool, java);
     QFETCH(bool, web);
     QFETCH(bool, servlet);
     QFETCH(bool, separators);
     EnableJsp(jsp);
-    frmPad *document = ShowUntitledDocument((environment + 1) % 3);
+    frmPad *document = ShowUntitledDocument(static_cast<DocumentEnvironment>((static_cast<int>(environment) + 1) % 3));
     document->Buffer().ReplaceSelection(QStringLiteral("kept\r\ntext"));
     QVERIFY(document->Modified);
 
-    document->Menus().mnuEnv.at(environment)->trigger();
+    document->Menus().Action(EnvironmentItem(environment))->trigger();
     QCOMPARE(document->Environment(), environment);
-    const PadMenus &menus = document->Menus();
-    QCOMPARE(Shown(menus.mnuJava), java);
-    QCOMPARE(menus.mnuToolsCompile->isVisible(), java);
-    QCOMPARE(menus.mnuToolsRunApp->isVisible(), java);
-    QCOMPARE(menus.mnuToolsViewApplet->isVisible(), java);
-    QCOMPARE(menus.mnuHelpJava->isVisible(), java);
-    QCOMPARE(Shown(menus.mnuHTML), web);
-    QCOMPARE(Shown(menus.mnuJSP), web);
-    QCOMPARE(menus.mnuToolsViewPage->isVisible(), web);
-    QCOMPARE(Shown(menus.mnuServlet), servlet);
-    QCOMPARE(menus.mnuHelpServlet->isVisible(), servlet);
-    QCOMPARE(menus.mnuToolsSep1->isVisible(), separators);
-    QCOMPARE(menus.mnuHelpSep->isVisible(), java || servlet);
+    const CommandMenus &menus = document->Menus();
+    QCOMPARE(Shown(menus.Menu("mnuJava")), java);
+    QCOMPARE(menus.Action("mnuToolsCompile")->isVisible(), java);
+    QCOMPARE(menus.Action("mnuToolsRunApp")->isVisible(), java);
+    QCOMPARE(menus.Action("mnuToolsViewApplet")->isVisible(), java);
+    QCOMPARE(menus.Action("mnuHelpJava")->isVisible(), java);
+    QCOMPARE(Shown(menus.Menu("mnuHTML")), web);
+    QCOMPARE(Shown(menus.Menu("mnuJSP")), web);
+    QCOMPARE(menus.Action("mnuToolsViewPage")->isVisible(), web);
+    QCOMPARE(Shown(menus.Menu("mnuServlet")), servlet);
+    QCOMPARE(menus.Action("mnuHelpServlet")->isVisible(), servlet);
+    QCOMPARE(menus.Action("mnuToolsSep1")->isVisible(), separators);
+    QCOMPARE(menus.Action("mnuHelpSep")->isVisible(), java || servlet);
 
-    for (int index = 0; index < 3; ++index) {
-        QCOMPARE(menus.mnuEnv.at(index)->isChecked(), index == environment);
-        QCOMPARE(document->StatusBar->Bevel(index + 4), index == environment ? 1 : 2);
+    for (const DocumentEnvironment each : Environments) {
+        QCOMPARE(menus.Action(EnvironmentItem(each))->isChecked(), each == environment);
+        QCOMPARE(document->StatusBar->Bevel(EnvironmentPanel(each)), each == environment ? 1 : 2);
     }
-    for (int number = 8; number <= 10; ++number)
-        QCOMPARE(!document->StatusBar->Panel(number)->isHidden(), environment == 2);
-    const QList<QAction *> &buttons = fixture->window.ToolbarButtons();
-    QCOMPARE(buttons.at(12)->isVisible(), environment == 1); // Compile
-    QCOMPARE(buttons.at(18)->isVisible(), environment == 2); // View Page
-    QCOMPARE(document->CommDlg->defaultSuffix(), QStringList({"txt", "java", "htm"}).at(environment));
+    for (const PreviewLayout each : Layouts)
+        QCOMPARE(!document->StatusBar->Panel(PreviewPanel(each))->isHidden(), environment == DocumentEnvironment::Web);
+    const CommandMenus &buttons = fixture->window.Menus();
+    QCOMPARE(buttons.Action("mnuToolsCompile")->isVisible(), environment == DocumentEnvironment::Java);
+    QCOMPARE(buttons.Action("mnuToolsViewPage")->isVisible(), environment == DocumentEnvironment::Web);
+    QCOMPARE(document->CommDlg->defaultSuffix(), QStringList({"txt", "java", "htm"}).value(static_cast<int>(environment)));
 
     // The switch leaves the text and its changed state alone.
     QCOMPARE(document->Buffer().Text(), QStringLiteral("kept\r\ntext"));
@@ -173,80 +182,80 @@ void tst_frmPad::environment_shows_its_menus()
 void tst_frmPad::options_apply_hides_servlet_in_web()
 {
     EnableJsp(true);
-    frmPad *web = ShowUntitledDocument(2);
-    frmPad *java = ShowUntitledDocument(1);
-    QVERIFY(Shown(web->Menus().mnuServlet));
-    QVERIFY(web->Menus().mnuHelpSep->isVisible());
+    frmPad *web = ShowUntitledDocument(DocumentEnvironment::Web);
+    frmPad *java = ShowUntitledDocument(DocumentEnvironment::Java);
+    QVERIFY(Shown(web->Menus().Menu("mnuServlet")));
+    QVERIFY(web->Menus().Action("mnuHelpSep")->isVisible());
 
     for (frmPad *document : OpenDocuments::All())
         document->UpdateSettings();
-    QVERIFY(!Shown(web->Menus().mnuServlet));
-    QVERIFY(!web->Menus().mnuHelpServlet->isVisible());
-    QVERIFY(web->Menus().mnuHelpSep->isVisible()); // left as the last switch set it
-    QVERIFY(Shown(java->Menus().mnuServlet));
-    QVERIFY(java->Menus().mnuHelpServlet->isVisible());
+    QVERIFY(!Shown(web->Menus().Menu("mnuServlet")));
+    QVERIFY(!web->Menus().Action("mnuHelpServlet")->isVisible());
+    QVERIFY(web->Menus().Action("mnuHelpSep")->isVisible()); // left as the last switch set it
+    QVERIFY(Shown(java->Menus().Menu("mnuServlet")));
+    QVERIFY(java->Menus().Action("mnuHelpServlet")->isVisible());
 
-    web->SetEnvironment(2);
-    QVERIFY(Shown(web->Menus().mnuServlet));
+    web->SetEnvironment(DocumentEnvironment::Web);
+    QVERIFY(Shown(web->Menus().Menu("mnuServlet")));
     EnableJsp(false);
     java->UpdateSettings();
-    QVERIFY(!Shown(java->Menus().mnuServlet));
+    QVERIFY(!Shown(java->Menus().Menu("mnuServlet")));
 }
 
 void tst_frmPad::status_bar_clicks_data()
 {
     QTest::addColumn<QList<int>>("panels");
-    QTest::addColumn<int>("environment");
-    QTest::addColumn<int>("previewState");
+    QTest::addColumn<DocumentEnvironment>("environment");
+    QTest::addColumn<PreviewLayout>("previewState");
     // Every row starts in the Web environment with the horizontal pane.
-    QTest::newRow("text_panel") << QList<int>{4} << 0 << 1;
-    QTest::newRow("java_panel") << QList<int>{5} << 1 << 1;
-    QTest::newRow("web_panel_after_text") << QList<int>{4, 6} << 2 << 1;
-    QTest::newRow("no_preview_panel") << QList<int>{8} << 2 << 0;
-    QTest::newRow("horizontal_panel_after_none") << QList<int>{8, 9} << 2 << 1;
-    QTest::newRow("vertical_panel") << QList<int>{10} << 2 << 2;
-    QTest::newRow("line_column_panel_does_nothing") << QList<int>{1} << 2 << 1;
-    QTest::newRow("lock_panels_do_nothing") << QList<int>{2, 3} << 2 << 1;
-    QTest::newRow("spacer_does_nothing") << QList<int>{7} << 2 << 1;
+    QTest::newRow("text_panel") << QList<int>{4} << DocumentEnvironment::Text << PreviewLayout::Horizontal;
+    QTest::newRow("java_panel") << QList<int>{5} << DocumentEnvironment::Java << PreviewLayout::Horizontal;
+    QTest::newRow("web_panel_after_text") << QList<int>{4, 6} << DocumentEnvironment::Web << PreviewLayout::Horizontal;
+    QTest::newRow("no_preview_panel") << QList<int>{8} << DocumentEnvironment::Web << PreviewLayout::None;
+    QTest::newRow("horizontal_panel_after_none") << QList<int>{8, 9} << DocumentEnvironment::Web << PreviewLayout::Horizontal;
+    QTest::newRow("vertical_panel") << QList<int>{10} << DocumentEnvironment::Web << PreviewLayout::Vertical;
+    QTest::newRow("line_column_panel_does_nothing") << QList<int>{1} << DocumentEnvironment::Web << PreviewLayout::Horizontal;
+    QTest::newRow("lock_panels_do_nothing") << QList<int>{2, 3} << DocumentEnvironment::Web << PreviewLayout::Horizontal;
+    QTest::newRow("spacer_does_nothing") << QList<int>{7} << DocumentEnvironment::Web << PreviewLayout::Horizontal;
 }
 
 void tst_frmPad::status_bar_clicks()
 {
     QFETCH(QList<int>, panels);
-    QFETCH(int, environment);
-    QFETCH(int, previewState);
-    frmPad *document = ShowUntitledDocument(2);
-    document->SetPreviewState(1);
+    QFETCH(DocumentEnvironment, environment);
+    QFETCH(PreviewLayout, previewState);
+    frmPad *document = ShowUntitledDocument(DocumentEnvironment::Web);
+    document->SetPreviewState(PreviewLayout::Horizontal);
     for (int number : panels) {
-        QLabel *panel = document->StatusBar->Panel(number);
+        QLabel *panel = document->StatusBar->Panel(static_cast<StatusPanel>(number));
         QVERIFY2(panel->isVisible(), qPrintable(QString::number(number)));
         QTest::mouseClick(panel, Qt::LeftButton);
     }
     QCOMPARE(document->Environment(), environment);
     QCOMPARE(document->PreviewState(), previewState);
-    for (int index = 0; index < 3; ++index) {
-        QCOMPARE(document->StatusBar->Bevel(index + 4), index == environment ? 1 : 2);
-        QCOMPARE(document->StatusBar->Bevel(index + 8), index == previewState ? 1 : 2);
-    }
+    for (const DocumentEnvironment each : Environments)
+        QCOMPARE(document->StatusBar->Bevel(EnvironmentPanel(each)), each == environment ? 1 : 2);
+    for (const PreviewLayout each : Layouts)
+        QCOMPARE(document->StatusBar->Bevel(PreviewPanel(each)), each == previewState ? 1 : 2);
 }
 
 void tst_frmPad::layout_follows_preview_state_data()
 {
-    QTest::addColumn<int>("environment");
-    QTest::addColumn<int>("previewState");
-    QTest::addColumn<int>("layout"); // 0 text alone, 1 pane below, 2 pane to the right
-    QTest::newRow("web_without_pane") << 2 << 0 << 0;
-    QTest::newRow("web_horizontal") << 2 << 1 << 1;
-    QTest::newRow("web_vertical") << 2 << 2 << 2;
-    QTest::newRow("java_never_shows_the_pane") << 1 << 2 << 0;
-    QTest::newRow("text_never_shows_the_pane") << 0 << 1 << 0;
+    QTest::addColumn<DocumentEnvironment>("environment");
+    QTest::addColumn<PreviewLayout>("previewState");
+    QTest::addColumn<PreviewLayout>("layout"); // 0 text alone, 1 pane below, 2 pane to the right
+    QTest::newRow("web_without_pane") << DocumentEnvironment::Web << PreviewLayout::None << PreviewLayout::None;
+    QTest::newRow("web_horizontal") << DocumentEnvironment::Web << PreviewLayout::Horizontal << PreviewLayout::Horizontal;
+    QTest::newRow("web_vertical") << DocumentEnvironment::Web << PreviewLayout::Vertical << PreviewLayout::Vertical;
+    QTest::newRow("java_never_shows_the_pane") << DocumentEnvironment::Java << PreviewLayout::Vertical << PreviewLayout::None;
+    QTest::newRow("text_never_shows_the_pane") << DocumentEnvironment::Text << PreviewLayout::Horizontal << PreviewLayout::None;
 }
 
 void tst_frmPad::layout_follows_preview_state()
 {
-    QFETCH(int, environment);
-    QFETCH(int, previewState);
-    QFETCH(int, layout);
+    QFETCH(DocumentEnvironment, environment);
+    QFETCH(PreviewLayout, previewState);
+    QFETCH(PreviewLayout, layout);
     frmPad *document = ShowUntitledDocument(environment);
     document->SetPreviewState(previewState);
     QCOMPARE(document->PreviewState(), previewState);
@@ -261,11 +270,11 @@ void tst_frmPad::layout_follows_preview_state()
         QCOMPARE(document->StatusBar->geometry(), QRect(0, height, width, document->StatusBar->height()));
         const QRect text = document->Text1->geometry();
         const QRect pane = document->picPreview->geometry();
-        QCOMPARE(!document->picPreview->isHidden(), layout != 0);
+        QCOMPARE(!document->picPreview->isHidden(), layout != PreviewLayout::None);
         QCOMPARE(text.topLeft(), QPoint(0, 0));
-        if (layout == 0) {
+        if (layout == PreviewLayout::None) {
             QCOMPARE(text.size(), QSize(width, height));
-        } else if (layout == 1) {
+        } else if (layout == PreviewLayout::Horizontal) {
             QCOMPARE(text.width(), width);
             QCOMPARE(pane.width(), width);
             QCOMPARE(pane.x(), 0);
@@ -293,18 +302,18 @@ void tst_frmPad::line_and_column_report_the_moving_end()
     const QPoint at20 = PointOfOffset(document, 20);
 
     QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, at20);
-    QTRY_COMPARE(document->StatusBar->Panel(1)->text(), QStringLiteral("Ln 2 : Col 9"));
+    QTRY_COMPARE(document->StatusBar->Panel(StatusPanel::LineColumn)->text(), QStringLiteral("Ln 2 : Col 9"));
     // Selecting backwards to offset 10 reports where the selection now starts.
     QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, at10);
     QCOMPARE(document->Buffer().Selection(), std::make_pair(10, 20));
-    QTRY_COMPARE(document->StatusBar->Panel(1)->text(), QStringLiteral("Ln 1 : Col 11"));
+    QTRY_COMPARE(document->StatusBar->Panel(StatusPanel::LineColumn)->text(), QStringLiteral("Ln 1 : Col 11"));
 
     QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, at10);
-    QTRY_COMPARE(document->StatusBar->Panel(1)->text(), QStringLiteral("Ln 1 : Col 11"));
+    QTRY_COMPARE(document->StatusBar->Panel(StatusPanel::LineColumn)->text(), QStringLiteral("Ln 1 : Col 11"));
     // Extending forwards reports the end.
     QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, at20);
     QCOMPARE(document->Buffer().Selection(), std::make_pair(10, 20));
-    QTRY_COMPARE(document->StatusBar->Panel(1)->text(), QStringLiteral("Ln 2 : Col 9"));
+    QTRY_COMPARE(document->StatusBar->Panel(StatusPanel::LineColumn)->text(), QStringLiteral("Ln 2 : Col 9"));
 }
 
 void tst_frmPad::go_to_line_data()
@@ -349,11 +358,11 @@ void tst_frmPad::go_to_line()
         dialog->setTextValue(answer);
         accepted ? dialog->accept() : dialog->reject();
     });
-    QTest::mouseDClick(document->StatusBar->Panel(1), Qt::LeftButton);
+    QTest::mouseDClick(document->StatusBar->Panel(StatusPanel::LineColumn), Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("Go To..."));
     QCOMPARE(prompt, QStringLiteral("Go to Line #:"));
     QCOMPARE(document->Buffer().Selection(), std::make_pair(caret, caret));
-    QCOMPARE(document->StatusBar->Panel(1)->text(), panel);
+    QCOMPARE(document->StatusBar->Panel(StatusPanel::LineColumn)->text(), panel);
 }
 
 void tst_frmPad::text_change_marks_modified()
@@ -368,7 +377,7 @@ void tst_frmPad::text_change_marks_modified()
 
     document->Modified = false;
     FindHandler::Program().SearchState = 1;
-    document->Menus().mnuEditSelectAll->trigger();
+    document->Menus().Action("mnuEditSelectAll")->trigger();
     QVERIFY(!document->Modified); // selecting changes no text
     document->Buffer().ReplaceSelection(QStringLiteral("c"));
     QVERIFY(document->Modified);
@@ -380,47 +389,47 @@ void tst_frmPad::menus_and_toolbar_follow_the_active_document()
     frmMain &main = fixture->window;
     const QList<QMenu *> own = MenuBarMenus(main);
     QCOMPARE(own.size(), 3);
-    const QList<QAction *> &buttons = main.ToolbarButtons();
+    const CommandMenus &buttons = main.Menus();
 
-    frmPad *java = ShowUntitledDocument(1);
-    QCOMPARE(MenuBarMenus(main), java->Menus().bar);
-    frmPad *web = ShowUntitledDocument(2);
-    QCOMPARE(MenuBarMenus(main), web->Menus().bar);
-    QVERIFY(buttons.at(18)->isVisible());
-    QVERIFY(!buttons.at(12)->isVisible());
+    frmPad *java = ShowUntitledDocument(DocumentEnvironment::Java);
+    QCOMPARE(MenuBarMenus(main), java->Menus().Bar());
+    frmPad *web = ShowUntitledDocument(DocumentEnvironment::Web);
+    QCOMPARE(MenuBarMenus(main), web->Menus().Bar());
+    QVERIFY(buttons.Action("mnuToolsViewPage")->isVisible());
+    QVERIFY(!buttons.Action("mnuToolsCompile")->isVisible());
 
     // Closing the active document hands menus and toolbar to the one left.
-    web->Menus().mnuFileClose->trigger();
+    web->Menus().Action("mnuFileClose")->trigger();
     QCOMPARE(OpenDocuments::All(), QList<frmPad *>{java});
     QCOMPARE(ActiveDocument(), java);
-    QCOMPARE(MenuBarMenus(main), java->Menus().bar);
-    QVERIFY(buttons.at(12)->isVisible());
-    QVERIFY(!buttons.at(18)->isVisible());
-    QVERIFY(buttons.at(2)->isEnabled());
+    QCOMPARE(MenuBarMenus(main), java->Menus().Bar());
+    QVERIFY(buttons.Action("mnuToolsCompile")->isVisible());
+    QVERIFY(!buttons.Action("mnuToolsViewPage")->isVisible());
+    QVERIFY(buttons.Action("mnuFileSave")->isEnabled());
 
     // After the last one the frame's own menus come back and the toolbar has no document.
-    buttons.at(4)->trigger();
+    buttons.Action("mnuFileClose")->trigger();
     QVERIFY(OpenDocuments::IsEmpty());
     QCOMPARE(MenuBarMenus(main), own);
-    for (int index = 2; index <= 10; ++index)
-        QVERIFY(!buttons.at(index)->isEnabled());
-    for (int index = 11; index < 24; ++index)
-        QVERIFY(!buttons.at(index)->isVisible());
-    QVERIFY(buttons.at(0)->isEnabled() && buttons.at(1)->isEnabled());
+    for (const QString &name : DocumentGroup)
+        QVERIFY2(!buttons.Action(name)->isEnabled(), qPrintable(name));
+    for (const QString &name : JavaGroup + WebGroup)
+        QVERIFY2(!buttons.Action(name)->isVisible(), qPrintable(name));
+    QVERIFY(buttons.Action("mnuFileNew")->isEnabled() && buttons.Action("mnuFileOpen")->isEnabled());
 }
 
 void tst_frmPad::out_of_range_values_become_zero()
 {
-    frmPad *document = ShowUntitledDocument(2);
-    document->SetPreviewState(2);
-    document->SetPreviewState(3);
-    QCOMPARE(document->PreviewState(), 0);
-    QCOMPARE(document->StatusBar->Bevel(8), 1);
-    document->SetEnvironment(-1);
-    QCOMPARE(document->Environment(), 0);
-    QVERIFY(document->Menus().mnuEnv.at(0)->isChecked());
-    document->SetEnvironment(3);
-    QCOMPARE(document->Environment(), 0);
+    frmPad *document = ShowUntitledDocument(DocumentEnvironment::Web);
+    document->SetPreviewState(PreviewLayout::Vertical);
+    document->SetPreviewState(static_cast<PreviewLayout>(3));
+    QCOMPARE(document->PreviewState(), PreviewLayout::None);
+    QCOMPARE(document->StatusBar->Bevel(StatusPanel::NoPreview), 1);
+    document->SetEnvironment(static_cast<DocumentEnvironment>(-1));
+    QCOMPARE(document->Environment(), DocumentEnvironment::Text);
+    QVERIFY(document->Menus().Action("mnuEnv(0)")->isChecked());
+    document->SetEnvironment(static_cast<DocumentEnvironment>(3));
+    QCOMPARE(document->Environment(), DocumentEnvironment::Text);
 }
 
 void tst_frmPad::window_menu_lists_and_activates_documents()
@@ -428,7 +437,7 @@ void tst_frmPad::window_menu_lists_and_activates_documents()
     const QString path = fixture->environment.WriteFile(QStringLiteral("R&D.txt"), "x\n");
     frmPad *opened = OpenFile(path);
     frmPad *untitled = ShowUntitledDocument();
-    QMenu *menu = untitled->Menus().mnuWindow;
+    QMenu *menu = untitled->Menus().Menu("mnuWindow");
     Q_EMIT menu->aboutToShow();
     Q_EMIT menu->aboutToShow(); // listing again replaces the earlier entries
     QStringList captions;

@@ -31,15 +31,10 @@ public:
     frmMain window;
 };
 
-// A new untitled document in the main window, captioned as the New File command does.
-inline frmPad *ShowUntitledDocument(int environment = 0)
+// A new untitled document in the main window, made as the New File command makes it.
+inline frmPad *ShowUntitledDocument(DocumentEnvironment environment = DocumentEnvironment::Text)
 {
-    auto *document = new frmPad;
-    document->SetCaption(QStringLiteral("Untitled:") + QString::number(document->ID()));
-    document->SetEnvironment(environment);
-    document->Modified = false;
-    document->ShowDocument();
-    return document;
+    return NewUntitledDocument(environment);
 }
 
 // Opens path the way every command does; the document that shows it, or nullptr.

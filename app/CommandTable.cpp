@@ -1,0 +1,247 @@
+#include "app/CommandTable.h"
+
+#include "app/FileOpener.h"
+#include "app/frmMain.h"
+#include "app/modAction.h"
+#include "editor/EditBuffer.h"
+#include "editor/frmPad.h"
+#include "templates/JavaTemplates.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <list>
+#include <set>
+#include <string>
+
+namespace {
+
+using Kind = CommandKind;
+using Shown = CommandShown;
+using Windows = CommandWindows;
+using Scope = CommandScope;
+
+void CloseDocument(frmPad *document)
+{
+    if (QMdiSubWindow *window = document->SubWindow())
+        window->close();
+    else
+        document->close();
+}
+
+void ExitProgram(frmPad *)
+{
+    if (frmMain *main = frmMain::Instance())
+        main->close();
+}
+
+void Undo(frmPad *)
+{
+    if (SendEditMessage(EditCommand::CanUndo) != 0)
+        SendEditMessage(EditCommand::Undo);
+}
+
+CommandHandler EditMessage(EditCommand command)
+{
+    return [command](frmPad *) { SendEditMessage(command); };
+}
+
+CommandHandler Switch(DocumentEnvironment environment)
+{
+    return [environment](frmPad *document) { document->SetEnvironment(environment); };
+}
+
+CommandHandler OnWorkspace(void (QMdiArea::*arrange)())
+{
+    return [arrange](frmPad *document) {
+        if (QMdiSubWindow *window = document->SubWindow())
+            (window->mdiArea()->*arrange)();
+    };
+}
+
+// The Java menu's rows from its template table; each submenu comes right before its first item.
+void AppendJavaMenu(QList<Command> &rows)
+{
+    rows.append({.kind = Kind::Menu, .name = JavaMainMenu.objectName, .caption = JavaMainMenu.caption, .shown = Shown::Java});
+    std::set<std::string> made;
+    // Control-array names carry their index; the table keeps the strings alive.
+    static std::list<std::string> names;
+    for (const JavaMenuItem &entry : JavaMenuItems()) {
+        const char *parent = entry.submenu[0] == '\0' ? JavaMainMenu.objectName : entry.submenu;
+        for (const JavaMenu &submenu : JavaSubmenus()) {
+            if (entry.submenu == std::string(submenu.objectName) && made.insert(submenu.objectName).second)
+                rows.append({.kind = Kind::Menu, .name = submenu.objectName, .menu = JavaMainMenu.objectName,
+                             .caption = submenu.caption});
+        }
+        const char *name = entry.objectName;
+        if (entry.index >= 0)
+            name = names.emplace_back(std::string(entry.objectName) + '(' + std::to_string(entry.index) + ')').c_str();
+        const JavaTemplate item = entry.item;
+        rows.append({.name = name, .menu = parent, .caption = entry.caption, .shortcut = entry.shortcut,
+                     .handler = [item](frmPad *document) { InsertJavaTemplate(document->Buffer(), item); }});
+    }
+}
+
+QList<Command> BuildCommands()
+{
+    QList<Command> rows = {
+        {.kind = Kind::Menu, .name = "mnuFile", .caption = "&File", .windows = Windows::Both},
+        {.name = "mnuFileNew", .menu = "mnuFile", .caption = "&New...", .shortcut = "Ctrl+N", .picture = "new",
+         .tooltip = "New", .windows = Windows::Both, .scope = Scope::Program},
+        {.name = "mnuFileOpen", .menu = "mnuFile", .caption = "&Open...", .shortcut = "Ctrl+O", .picture = "open",
+         .tooltip = "Open", .windows = Windows::Both, .scope = Scope::Program, .handler = [](frmPad *) { ShowOpenDialog(); }},
+        {.name = "mnuFileClose", .menu = "mnuFile", .caption = "&Close", .shortcut = "Ctrl+F4", .picture = "close",
+         .tooltip = "Close", .handler = CloseDocument},
+        {.name = "mnuFileSave", .menu = "mnuFile", .caption = "&Save", .shortcut = "Ctrl+S", .picture = "save",
+         .tooltip = "Save", .handler = [](frmPad *document) { document->Save(); }},
+        {.name = "mnuFileSaveAs", .menu = "mnuFile", .caption = "Save &As...", .picture = "saveas", .tooltip = "Save As",
+         .handler = [](frmPad *document) { document->SaveAs(); }},
+        {.name = "mnuFilePrint", .menu = "mnuFile", .caption = "&Print...", .handler = [](frmPad *document) { document->Print(); }},
+        {.kind = Kind::Separator, .menu = "mnuFile", .windows = Windows::Both},
+        {.name = "mnuFileExit", .menu = "mnuFile", .caption = "E&xit", .windows = Windows::Both, .scope = Scope::Program,
+         .handler = ExitProgram},
+        {.kind = Kind::RecentFiles, .name = "mnuRecentFile", .menu = "mnuFile", .shown = Shown::Hidden, .windows = Windows::Both},
+
+        {.kind = Kind::Menu, .name = "mnuEdit", .caption = "&Edit"},
+        {.name = "mnuEditCut", .menu = "mnuEdit", .caption = "Cu&t", .shortcut = "Ctrl+X", .picture = "cut", .tooltip = "Cut",
+         .handler = EditMessage(EditCommand::Cut)},
+        {.name = "mnuEditCopy", .menu = "mnuEdit", .caption = "&Copy", .shortcut = "Ctrl+C", .picture = "copy",
+         .tooltip = "Copy", .handler = EditMessage(EditCommand::Copy)},
+        {.name = "mnuEditPaste", .menu = "mnuEdit", .caption = "&Paste", .shortcut = "Ctrl+V", .picture = "paste",
+         .tooltip = "Paste", .handler = EditMessage(EditCommand::Paste)},
+        {.kind = Kind::Separator, .menu = "mnuEdit"},
+        {.name = "mnuEditUndo", .menu = "mnuEdit", .caption = "&Undo", .shortcut = "Ctrl+Z", .handler = Undo},
+        {.kind = Kind::Separator, .menu = "mnuEdit"},
+        {.name = "mnuEditFind", .menu = "mnuEdit", .caption = "&Find...", .shortcut = "Ctrl+F", .picture = "find", .tooltip = "Find"},
+        {.name = "mnuEditFindNext", .menu = "mnuEdit", .caption = "Find &Next", .shortcut = "F3"},
+        {.name = "mnuEditReplace", .menu = "mnuEdit", .caption = "&Replace...", .shortcut = "Ctrl+R"},
+        {.kind = Kind::Separator, .menu = "mnuEdit"},
+        {.name = "mnuEditSelectAll", .menu = "mnuEdit", .caption = "Select &All", .shortcut = "Ctrl+A",
+         .handler = [](frmPad *document) { document->Buffer().SetSelection(0, document->Buffer().Length()); }},
+
+        // The captions name Ctrl+1 to Ctrl+3, which the text area handles itself.
+        {.kind = Kind::Menu, .name = "mnuEnvironment", .caption = "E&nvironment"},
+        {.name = "mnuEnv(0)", .menu = "mnuEnvironment", .caption = "&Text (Ctrl+1)", .checkable = true,
+         .handler = Switch(DocumentEnvironment::Text)},
+        {.name = "mnuEnv(1)", .menu = "mnuEnvironment", .caption = "&Java (Ctrl+2)", .checkable = true,
+         .handler = Switch(DocumentEnvironment::Java)},
+        {.name = "mnuEnv(2)", .menu = "mnuEnvironment", .caption = "&Web (Ctrl+3)", .checkable = true,
+         .handler = Switch(DocumentEnvironment::Web)},
+    };
+    AppendJavaMenu(rows);
+    rows.append(QList<Command>{
+        {.kind = Kind::Menu, .name = "mnuHTML", .caption = "HT&ML", .shown = Shown::Web},
+        {.name = "mnuHTMLHyperlink", .menu = "mnuHTML", .caption = "Insert &Hyperlink", .shortcut = "Ctrl+H",
+         .picture = "link", .tooltip = "Insert Hyperlink"},
+        {.name = "mnuHTMLImage", .menu = "mnuHTML", .caption = "Insert &Image", .shortcut = "Ctrl+I", .picture = "image",
+         .tooltip = "Insert Image"},
+        {.name = "mnuHTMLSpectrum", .menu = "mnuHTML", .caption = "&Spectrum...", .picture = "color", .tooltip = "Spectrum"},
+        // The toolbar's applet button has no menu item and does nothing.
+        {.name = "cmdInsertJavaApplet", .picture = "java", .tooltip = "Insert Java Applet", .windows = Windows::Neither},
+
+        {.kind = Kind::Menu, .name = "mnuJSP", .caption = "&JSP", .shown = Shown::Web},
+        {.name = "mnuJSPImport", .menu = "mnuJSP", .caption = "I&mport Package"},
+        {.name = "mnuJSPInclude", .menu = "mnuJSP", .caption = "&Include Page"},
+        {.name = "mnuJSPScriptlet", .menu = "mnuJSP", .caption = "&Scriptlet", .shortcut = "Ctrl+Q"},
+        {.kind = Kind::Menu, .name = "mnuJSPBeans", .menu = "mnuJSP", .caption = "Java&Beans"},
+        {.name = "mnuJSPUseBean", .menu = "mnuJSPBeans", .caption = "&useBean"},
+        {.name = "mnuJSPSetProperty", .menu = "mnuJSPBeans", .caption = "&setProperty"},
+        {.name = "mnuJSPGetProperty", .menu = "mnuJSPBeans", .caption = "&getProperty"},
+
+        {.kind = Kind::Menu, .name = "mnuServlet", .caption = "&Servlet", .shown = Shown::Servlet},
+        {.name = "mnuServletPrintln", .menu = "mnuServlet", .caption = "out.print&ln()", .shortcut = "Ctrl+L"},
+        {.name = "mnuServletEncodeURL", .menu = "mnuServlet", .caption = "response.&encodeURL()", .shortcut = "Ctrl+E"},
+        {.kind = Kind::Menu, .name = "mnuServletCookies", .menu = "mnuServlet", .caption = "&Cookies"},
+        {.name = "mnuServletSetCookie", .menu = "mnuServletCookies", .caption = "&Set Cookie"},
+        {.name = "mnuServletReadCookies", .menu = "mnuServletCookies", .caption = "&Read Cookies"},
+        {.kind = Kind::Menu, .name = "mnuServletFile", .menu = "mnuServlet", .caption = "&File I/O"},
+        {.name = "mnuServletFileRead", .menu = "mnuServletFile", .caption = "&Read"},
+        {.name = "mnuServletFileWrite", .menu = "mnuServletFile", .caption = "&Write"},
+        {.name = "mnuServletFileAppend", .menu = "mnuServletFile", .caption = "&Append"},
+
+        {.kind = Kind::Menu, .name = "mnuTools", .caption = "&Tools", .windows = Windows::Both},
+        {.name = "mnuToolsCompile", .menu = "mnuTools", .caption = "&Compile...", .shortcut = "F5", .picture = "compile",
+         .tooltip = "Compile", .shown = Shown::Java},
+        {.name = "mnuToolsRunApp", .menu = "mnuTools", .caption = "&Run Application...", .shortcut = "F6",
+         .picture = "runapp", .tooltip = "Run Application", .shown = Shown::Java},
+        {.name = "mnuToolsViewApplet", .menu = "mnuTools", .caption = "&View Applet...", .shortcut = "F7",
+         .picture = "vwapplet", .tooltip = "View Applet", .shown = Shown::Java},
+        {.name = "mnuToolsViewPage", .menu = "mnuTools", .caption = "&View Page...", .shortcut = "F9",
+         .picture = "viewpage", .tooltip = "View Page", .shown = Shown::Web},
+        {.kind = Kind::Separator, .name = "mnuToolsSep1", .menu = "mnuTools", .shown = Shown::JavaOrWeb},
+        {.name = "mnuToolsCommandPrompt", .menu = "mnuTools", .caption = "&Start Command Prompt...", .shortcut = "F8",
+         .windows = Windows::Both, .scope = Scope::Program},
+        {.kind = Kind::Separator, .menu = "mnuTools", .windows = Windows::Both},
+        {.name = "mnuToolsOptions", .menu = "mnuTools", .caption = "&Options...", .windows = Windows::Both,
+         .scope = Scope::Program},
+
+        {.kind = Kind::Menu, .name = "mnuWindow", .caption = "&Window"},
+        {.name = "mnuWindowCascade", .menu = "mnuWindow", .caption = "&Cascade", .handler = OnWorkspace(&QMdiArea::cascadeSubWindows)},
+        {.name = "mnuWindowTile", .menu = "mnuWindow", .caption = "&Tile", .handler = OnWorkspace(&QMdiArea::tileSubWindows)},
+        {.name = "mnuWindowArrange", .menu = "mnuWindow", .caption = "&Arrange Icons",
+         .handler = [](frmPad *) {
+             if (frmMain *main = frmMain::Instance())
+                 main->ArrangeIcons();
+         }},
+
+        // The documentation items work in the documents; in the frame's own menu they stay hidden.
+        {.kind = Kind::Menu, .name = "mnuHelp", .caption = "&Help", .windows = Windows::Both},
+        {.name = "mnuHelpJava", .menu = "mnuHelp", .caption = "Online &Java Documentation...", .shortcut = "F1",
+         .picture = "help", .tooltip = "Online Java Documentation", .shown = Shown::Java, .windows = Windows::Both},
+        {.name = "mnuHelpServlet", .menu = "mnuHelp", .caption = "Online &Servlet Documentation...", .shortcut = "F2",
+         .shown = Shown::Servlet, .windows = Windows::Both},
+        {.kind = Kind::Separator, .name = "mnuHelpSep", .menu = "mnuHelp", .shown = Shown::JavaOrServlet,
+         .windows = Windows::Both},
+        {.name = "mnuHelpAbout", .menu = "mnuHelp", .caption = "&About Korvel...", .windows = Windows::Both,
+         .scope = Scope::Program},
+    });
+    return rows;
+}
+
+} // namespace
+
+const QList<Command> &Commands()
+{
+    static const QList<Command> rows = BuildCommands();
+    return rows;
+}
+
+const QList<ToolbarButton> &ToolbarButtons()
+{
+    static const QList<ToolbarButton> buttons = {
+        {.name = "mnuFileNew"},
+        {.name = "mnuFileOpen"},
+        {.name = "mnuFileSave", .needsDocument = true},
+        {.name = "mnuFileSaveAs", .needsDocument = true},
+        {.name = "mnuFileClose", .needsDocument = true},
+        {.name = "tbrSeparator(6)", .separator = true, .needsDocument = true},
+        {.name = "mnuEditFind", .needsDocument = true},
+        {.name = "tbrSeparator(8)", .separator = true, .needsDocument = true},
+        {.name = "mnuEditCut", .needsDocument = true},
+        {.name = "mnuEditCopy", .needsDocument = true},
+        {.name = "mnuEditPaste", .needsDocument = true},
+        {.name = "tbrSeparator(12)", .separator = true, .shown = Shown::Java},
+        {.name = "mnuToolsCompile", .shown = Shown::Java},
+        {.name = "mnuToolsRunApp", .shown = Shown::Java},
+        {.name = "mnuToolsViewApplet", .shown = Shown::Java},
+        {.name = "tbrSeparator(16)", .separator = true, .shown = Shown::Java},
+        {.name = "mnuHelpJava", .shown = Shown::Java},
+        {.name = "tbrSeparator(18)", .separator = true, .shown = Shown::Web},
+        {.name = "mnuToolsViewPage", .shown = Shown::Web},
+        {.name = "tbrSeparator(20)", .separator = true, .shown = Shown::Web},
+        {.name = "mnuHTMLHyperlink", .shown = Shown::Web},
+        {.name = "mnuHTMLImage", .shown = Shown::Web},
+        {.name = "mnuHTMLSpectrum", .shown = Shown::Web},
+        {.name = "cmdInsertJavaApplet", .shown = Shown::Web},
+    };
+    return buttons;
+}
+
+const Command *FindCommand(const QString &name)
+{
+    for (const Command &row : Commands()) {
+        if (row.kind == CommandKind::Item && name == QLatin1String(row.name))
+            return &row;
+    }
+    return nullptr;
+}
