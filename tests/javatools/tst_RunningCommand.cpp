@@ -16,8 +16,8 @@ private Q_SLOTS:
 void tst_RunningCommand::running_document_stays_open()
 {
     MainWindowFixture fixture;
-    QPointer<frmPad> running = ShowUntitledDocument(1);
-    QPointer<frmPad> other = ShowUntitledDocument(1);
+    QPointer<frmPad> running = ShowUntitledDocument(DocumentEnvironment::Java);
+    QPointer<frmPad> other = ShowUntitledDocument(DocumentEnvironment::Java);
     {
         RunningCommand command(running);
         QVERIFY(RunningCommand::IsRunningFor(running));
@@ -38,7 +38,7 @@ void tst_RunningCommand::running_document_stays_open()
 void tst_RunningCommand::main_window_stays_open_while_any_command_runs()
 {
     MainWindowFixture fixture;
-    ShowUntitledDocument(1);
+    ShowUntitledDocument(DocumentEnvironment::Java);
     {
         RunningCommand command(nullptr);
         QVERIFY(!fixture.window.close());
