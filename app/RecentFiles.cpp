@@ -1,34 +1,30 @@
 #include "app/RecentFiles.h"
 
+#include "app/SettingKeys.h"
 #include "app/SettingsStore.h"
 #include "platform/modAPI.h"
 
 namespace {
 
-const QString Section = QStringLiteral("Recent Files");
-constexpr int MostEntries = 5;
+constexpr const SettingKeys::List &Recent = SettingKeys::RecentFiles;
 
-QString Key(int number)
+// The changes that write entries from key number first on, as many as fit, and delete the
+// keys after the last one written, so the list stays contiguous.
+SettingsStore::Changes StoreFrom(int first, const QStringList &entries, const QString &skipped)
 {
-    return QStringLiteral("RecentFile") + QString::number(number);
-}
-
-// Writes entries from RecentFile<first> on, as many as fit, and deletes the keys after the
-// last one written, so the list stays contiguous.
-void StoreFrom(int first, const QStringList &entries, const QString &skipped)
-{
-    SettingsStore &store = SettingsStore::Program();
+    SettingsStore::Changes changes;
     int number = first;
     for (const QString &entry : entries) {
-        if (number > MostEntries)
+        if (number > Recent.count)
             break;
         if (entry.isEmpty() || modAPI::SamePath(entry, skipped))
             continue;
-        store.SaveSetting(Section, Key(number), entry);
+        changes.append({Recent.section, Recent.Key(number), entry});
         ++number;
     }
-    for (; number <= MostEntries; ++number)
-        store.DeleteSetting(Section, Key(number)); // a missing key is fine
+    for (; number <= Recent.count; ++number)
+        changes.append({Recent.section, Recent.Key(number), std::nullopt});
+    return changes;
 }
 
 } // namespace
@@ -37,9 +33,9 @@ QStringList RecentFileEntries()
 {
     // Other keys a hand edit may have left in the section are not part of the list.
     QStringList entries;
-    for (const auto &[key, value] : SettingsStore::Program().GetAllSettings(Section)) {
-        for (int number = 1; number <= MostEntries; ++number) {
-            if (key == Key(number))
+    for (const auto &[key, value] : SettingsStore::Program().GetAllSettings(Recent.section)) {
+        for (int number = 1; number <= Recent.count; ++number) {
+            if (key == Recent.Key(number))
                 entries.append(value);
         }
     }
@@ -48,12 +44,12 @@ QStringList RecentFileEntries()
 
 void RecordRecentFile(const QString &path)
 {
-    const QStringList old = RecentFileEntries();
-    SettingsStore::Program().SaveSetting(Section, Key(1), path);
-    StoreFrom(2, old, path);
+    SettingsStore::Changes changes{{Recent.section, Recent.Key(1), path}};
+    changes += StoreFrom(2, RecentFileEntries(), path);
+    SettingsStore::Program().Save(changes);
 }
 
 void ForgetRecentFile(const QString &path)
 {
-    StoreFrom(1, RecentFileEntries(), path);
+    SettingsStore::Program().Save(StoreFrom(1, RecentFileEntries(), path));
 }

@@ -15,6 +15,18 @@ bool NeedsEncoding(const QString &value)
     return false;
 }
 
+// Blank-free at both ends, no control characters, no lone surrogates (which UTF-8 cannot hold).
+bool IsPlainName(const QString &name)
+{
+    if (name.isEmpty() || name != name.trimmed() || !QStringView(name).isValidUtf16())
+        return false;
+    for (const QChar character : name) {
+        if (character.unicode() < 0x20)
+            return false;
+    }
+    return true;
+}
+
 // A line that is not valid UTF-8 is unreadable as a whole: its key counts as absent.
 bool DecodeStrict(const QByteArray &bytes, QString &text)
 {
@@ -29,7 +41,8 @@ SettingsFile SettingsFile::Parse(const QByteArray &bytes)
 {
     SettingsFile file;
     Section *current = nullptr;
-    for (QByteArray line : bytes.split('\n')) {
+    const QByteArray content = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    for (QByteArray line : content.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);
         if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
@@ -37,6 +50,7 @@ SettingsFile SettingsFile::Parse(const QByteArray &bytes)
         QString text;
         if (line.startsWith('[')) {
             current = line.endsWith(']') && DecodeStrict(line.mid(1, line.size() - 2), text)
+                              && IsStorableSection(text.trimmed())
                           ? &file.FindOrAdd(text.trimmed())
                           : nullptr;
             continue;
@@ -52,7 +66,7 @@ SettingsFile SettingsFile::Parse(const QByteArray &bytes)
         }
         QString keyText;
         QString valueText;
-        if (key.isEmpty() || !DecodeStrict(key, keyText) || !DecodeStrict(value, valueText))
+        if (!DecodeStrict(key, keyText) || !IsStorableKey(keyText) || !DecodeStrict(value, valueText))
             continue;
         bool duplicate = false;
         for (const auto &entry : std::as_const(current->entries))
@@ -98,4 +112,16 @@ SettingsFile::Section &SettingsFile::FindOrAdd(const QString &name)
     }
     sections.append({name, {}});
     return sections.last();
+}
+
+bool SettingsFile::IsStorableSection(const QString &name)
+{
+    return IsPlainName(name);
+}
+
+bool SettingsFile::IsStorableKey(const QString &name)
+{
+    return IsPlainName(name) && !name.contains(QLatin1Char('=')) && !name.endsWith(QLatin1Char(EncodedMarker))
+           && !name.startsWith(QLatin1Char('[')) && !name.startsWith(QLatin1Char(';'))
+           && !name.startsWith(QLatin1Char('#'));
 }

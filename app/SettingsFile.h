@@ -7,11 +7,12 @@
 
 // The contents of the settings file: sections in file order, each with its keys in order.
 //
-// Format, UTF-8, one entry per line:
+// Format, UTF-8 (a leading byte order mark is skipped), one entry per line:
 //   [Section]
 //   Key=Value            the value is everything after the first "=", kept exactly
 //   Key*=Percent%0Aform  used only for values holding line breaks or other control characters
-// Lines that are empty, start with ";" or "#", or cannot be read are skipped.
+// Lines that are empty, start with ";" or "#", or cannot be read are skipped, and so is a
+// line whose key is not one the store could write back unchanged (IsStorableKey).
 struct SettingsFile {
     struct Section {
         QString name;
@@ -24,4 +25,8 @@ struct SettingsFile {
 
     const Section *Find(const QString &name) const;
     Section &FindOrAdd(const QString &name);
+
+    // Names that Serialize writes so that Parse gives them back unchanged.
+    static bool IsStorableSection(const QString &name);
+    static bool IsStorableKey(const QString &name);
 };

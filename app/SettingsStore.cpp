@@ -1,66 +1,72 @@
 #include "app/SettingsStore.h"
 
-#include "app/SettingsFile.h"
+#include "platform/SafeRead.h"
 #include "platform/SafeWrite.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
-constexpr int LockWaitMilliseconds = 10000;
+// A live holder of the lock costs the interface thread at most this long per write.
+constexpr int LockWaitMilliseconds = 100;
+constexpr int RetryMilliseconds = 250;
+// About five seconds of a lock held by someone else, then the write is given up.
+constexpr int MostRetries = 20;
+constexpr int FinalLockWaitMilliseconds = 2000;
 
-// Names that the file format could not give back unchanged are refused.
-bool IsStorableName(const QString &name, bool isKey)
+SettingsStore::WarningHandler &Handler()
 {
-    if (name.isEmpty() || name != name.trimmed())
-        return false;
-    for (const QChar character : name) {
-        if (character.unicode() < 0x20)
-            return false;
-    }
-    if (!isKey)
-        return true;
-    return !name.contains(QLatin1Char('=')) && !name.endsWith(QLatin1Char('*'))
-           && !name.startsWith(QLatin1Char('[')) && !name.startsWith(QLatin1Char(';'))
-           && !name.startsWith(QLatin1Char('#'));
+    static SettingsStore::WarningHandler handler = [](const QString &text) { qWarning().noquote() << text; };
+    return handler;
 }
 
-// Reads the file; a missing file is an empty store. False when it exists but cannot be read,
-// so that a write never replaces contents it could not see.
-bool Load(const QString &path, SettingsFile &contents)
+void Apply(SettingsFile &contents, const SettingsStore::Changes &changes)
 {
-    QFile file(path);
-    if (!file.exists()) {
-        contents = {};
-        return true;
+    for (const SettingsStore::Change &change : changes) {
+        auto &entries = contents.FindOrAdd(change.section).entries;
+        if (!change.value) {
+            entries.removeIf([&](const auto &entry) { return entry.first == change.key; });
+            continue;
+        }
+        auto found = std::find_if(entries.begin(), entries.end(), [&](const auto &entry) { return entry.first == change.key; });
+        if (found != entries.end())
+            found->second = *change.value;
+        else
+            entries.append({change.key, *change.value});
     }
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    contents = SettingsFile::Parse(file.readAll());
-    return file.error() == QFileDevice::NoError;
 }
 
-// Read, change and write back under a lock, so that two processes writing at once both land.
-template <typename Change>
-bool Update(const QString &path, Change change)
+// Nobody can own a lock file whose owner cannot be read (empty or garbage) once a wait has
+// gone by in which a starting owner would have written it: take it over at once.
+bool TakeLock(QLockFile &lock, int waitMilliseconds)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockWaitMilliseconds))
+    if (lock.tryLock(waitMilliseconds))
+        return true;
+    qint64 owner = 0;
+    QString host;
+    QString application;
+    if (lock.error() != QLockFile::LockFailedError || lock.getLockInfo(&owner, &host, &application))
         return false;
-    SettingsFile contents;
-    if (!Load(path, contents) || !change(contents))
-        return false;
-    return modAPI::WriteFileAtomically(path, contents.Serialize()).ok;
+    return lock.removeStaleLockFile() && lock.tryLock(0);
 }
 
 } // namespace
 
 SettingsStore::SettingsStore(QString filePath) : path(std::move(filePath)) {}
+
+SettingsStore::~SettingsStore()
+{
+    Flush(FinalLockWaitMilliseconds);
+}
 
 SettingsStore &SettingsStore::Program()
 {
@@ -70,7 +76,12 @@ SettingsStore &SettingsStore::Program()
 
 void SettingsStore::UseFile(const QString &filePath)
 {
-    Program().path = filePath;
+    SettingsStore &store = Program();
+    store.Flush(FinalLockWaitMilliseconds);
+    store.path = filePath;
+    store.identityKnown = false;
+    store.warnedRead = false;
+    store.warnedWrite = false;
 }
 
 QString SettingsStore::DefaultPath()
@@ -79,12 +90,67 @@ QString SettingsStore::DefaultPath()
            + QStringLiteral("/Korvel/Korvel.ini");
 }
 
+void SettingsStore::SetWarningHandler(WarningHandler handler)
+{
+    Handler() = std::move(handler);
+}
+
+bool SettingsStore::Refresh() const
+{
+    using Kind = modAPI::FileIdentity::Kind;
+    const modAPI::FileIdentity now = modAPI::IdentifyFile(path);
+    if (identityKnown && now == identity)
+        return problem == Problem::None;
+    identity = now;
+    identityKnown = true;
+    onDisk = {};
+    problem = Problem::None;
+    if (now.kind == Kind::Other) {
+        problem = Problem::NotRegular;
+    } else if (now.kind == Kind::Unknown) {
+        problem = Problem::Unreadable;
+    } else if (now.kind == Kind::Regular) {
+        // Read by the descriptor, never blocking: the path may have changed into a FIFO since.
+        const modAPI::ReadOutcome read = modAPI::ReadRegularFile(path, SizeLimit);
+        if (read.status == modAPI::ReadOutcome::Status::Read) {
+            onDisk = SettingsFile::Parse(read.bytes);
+            ++parses;
+        } else {
+            problem = read.status == modAPI::ReadOutcome::Status::TooLarge ? Problem::TooLarge : Problem::Unreadable;
+        }
+    }
+    view = onDisk;
+    Apply(view, pending);
+    switch (problem) {
+    case Problem::None:
+        return true;
+    case Problem::NotRegular:
+        Warn(warnedRead, QStringLiteral("Korvel: the settings file %1 is not a regular file; settings are neither read nor saved.").arg(path));
+        break;
+    case Problem::TooLarge:
+        Warn(warnedRead, QStringLiteral("Korvel: the settings file %1 is larger than %2 bytes; settings are neither read nor saved.")
+                             .arg(path)
+                             .arg(SizeLimit));
+        break;
+    case Problem::Unreadable:
+        Warn(warnedRead, QStringLiteral("Korvel: the settings file %1 cannot be read; settings are neither read nor saved.").arg(path));
+        break;
+    }
+    return false;
+}
+
+void SettingsStore::Warn(bool &warned, const QString &text) const
+{
+    if (warned)
+        return;
+    warned = true;
+    Handler()(text);
+}
+
 QString SettingsStore::GetSetting(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    SettingsFile contents;
-    if (!Load(path, contents))
-        return defaultValue;
-    if (const SettingsFile::Section *found = contents.Find(section)) {
+    Refresh();
+    if (const SettingsFile::Section *found = view.Find(section)) {
         for (const auto &[name, value] : found->entries) {
             if (name == key)
                 return value;
@@ -93,36 +159,92 @@ QString SettingsStore::GetSetting(const QString &section, const QString &key, co
     return defaultValue;
 }
 
+SettingsStore::Entries SettingsStore::GetAllSettings(const QString &section) const
+{
+    Refresh();
+    const SettingsFile::Section *found = view.Find(section);
+    return found ? found->entries : Entries{};
+}
+
 bool SettingsStore::SaveSetting(const QString &section, const QString &key, const QString &value)
 {
-    if (!IsStorableName(section, false) || !IsStorableName(key, true))
-        return false;
-    return Update(path, [&](SettingsFile &contents) {
-        auto &entries = contents.FindOrAdd(section).entries;
-        for (auto &entry : entries) {
-            if (entry.first == key) {
-                entry.second = value;
-                return true;
-            }
-        }
-        entries.append({key, value});
-        return true;
-    });
+    return Save({{section, key, value}});
 }
 
 bool SettingsStore::DeleteSetting(const QString &section, const QString &key)
 {
-    return Update(path, [&](SettingsFile &contents) {
-        auto &entries = contents.FindOrAdd(section).entries;
-        return entries.removeIf([&](const auto &entry) { return entry.first == key; }) > 0;
-    });
+    const Entries entries = GetAllSettings(section);
+    if (std::none_of(entries.begin(), entries.end(), [&](const auto &entry) { return entry.first == key; }))
+        return false;
+    return Save({{section, key, std::nullopt}});
 }
 
-SettingsStore::Entries SettingsStore::GetAllSettings(const QString &section) const
+bool SettingsStore::Save(const Changes &changes)
 {
-    SettingsFile contents;
-    if (!Load(path, contents))
-        return {};
-    const SettingsFile::Section *found = contents.Find(section);
-    return found ? found->entries : Entries{};
+    for (const Change &change : changes) {
+        if (!SettingsFile::IsStorableSection(change.section) || !SettingsFile::IsStorableKey(change.key))
+            return false;
+    }
+    if (!Refresh())
+        return false;
+    pending += changes;
+    Apply(view, changes);
+    return Flush(LockWaitMilliseconds);
+}
+
+bool SettingsStore::Flush(int lockWaitMilliseconds)
+{
+    if (pending.isEmpty())
+        return true;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!TakeLock(lock, lockWaitMilliseconds)) {
+        if (lock.error() == QLockFile::LockFailedError && ++failedRetries <= MostRetries) {
+            RetryLater();
+            return true;
+        }
+        pending.clear();
+        identityKnown = false;
+        Warn(warnedWrite, QStringLiteral("Korvel: the settings could not be saved: the lock file %1.lock cannot be taken.").arg(path));
+        return false;
+    }
+    failedRetries = 0;
+    // Under the lock, so that what another process wrote since the last read is kept.
+    const bool readable = Refresh();
+    const Changes changes = std::exchange(pending, {});
+    if (!readable) {
+        identityKnown = false;
+        return false;
+    }
+    SettingsFile latest = onDisk;
+    Apply(latest, changes);
+    const QByteArray bytes = latest.Serialize();
+    if (bytes == onDisk.Serialize()) {
+        view = onDisk;
+        return true; // nothing changed: the file is left as it is
+    }
+    const modAPI::WriteOutcome written = modAPI::WriteFileAtomically(path, bytes);
+    if (!written.ok) {
+        identityKnown = false;
+        Warn(warnedWrite, QStringLiteral("Korvel: the settings could not be saved to %1: %2").arg(path, written.description));
+        return false;
+    }
+    // Nobody else writes while the lock is held: what is on disk now is exactly latest.
+    onDisk = latest;
+    view = latest;
+    identity = modAPI::IdentifyFile(path);
+    return true;
+}
+
+void SettingsStore::RetryLater()
+{
+    if (QCoreApplication::instance() == nullptr)
+        return; // without an event loop the next write or the end of the store writes them
+    if (!retry) {
+        retry = std::make_unique<QTimer>();
+        retry->setSingleShot(true);
+        retry->setInterval(RetryMilliseconds);
+        QObject::connect(retry.get(), &QTimer::timeout, [this] { Flush(LockWaitMilliseconds); });
+    }
+    retry->start();
 }

@@ -3,32 +3,25 @@
 #include "app/SettingsStore.h"
 #include "app/modUtility.h"
 
-namespace {
-
-const QString Section = QStringLiteral("Window Settings");
-
-int Whole(double value)
-{
-    return static_cast<int>(RoundHalfEven(value));
-}
-
-} // namespace
-
 WindowBounds StoredWindowBounds(double screenWidth, double screenHeight)
 {
     WindowBounds bounds;
-    bounds.width = GetWholeSetting(Section, QStringLiteral("WindowWidth"), Whole(0.6 * screenWidth), 1, Whole(screenWidth - 1));
-    bounds.height = GetWholeSetting(Section, QStringLiteral("WindowHeight"), Whole(0.6 * screenHeight), 1, Whole(screenHeight - 1));
-    bounds.left = GetWholeSetting(Section, QStringLiteral("WindowLeft"), Whole(0.05 * screenWidth), 0, Whole(screenWidth - 100));
-    bounds.top = GetWholeSetting(Section, QStringLiteral("WindowTop"), Whole(0.05 * screenHeight), 0, Whole(screenHeight - 100));
+    bounds.width = GetScreenSetting(SettingKeys::WindowWidth, screenWidth, screenHeight);
+    bounds.height = GetScreenSetting(SettingKeys::WindowHeight, screenWidth, screenHeight);
+    bounds.left = GetScreenSetting(SettingKeys::WindowLeft, screenWidth, screenHeight);
+    bounds.top = GetScreenSetting(SettingKeys::WindowTop, screenWidth, screenHeight);
     return bounds;
 }
 
-void SaveWindowBounds(const WindowBounds &bounds)
+bool SaveWindowSettings(bool maximized, const std::optional<WindowBounds> &bounds)
 {
-    SettingsStore &store = SettingsStore::Program();
-    store.SaveSetting(Section, QStringLiteral("WindowHeight"), QString::number(bounds.height));
-    store.SaveSetting(Section, QStringLiteral("WindowWidth"), QString::number(bounds.width));
-    store.SaveSetting(Section, QStringLiteral("WindowLeft"), QString::number(bounds.left));
-    store.SaveSetting(Section, QStringLiteral("WindowTop"), QString::number(bounds.top));
+    SettingsStore::Changes changes{
+        {SettingKeys::WindowState.section, SettingKeys::WindowState.key, maximized ? QStringLiteral("True") : QStringLiteral("False")}};
+    if (bounds) {
+        changes.append({SettingKeys::WindowHeight.section, SettingKeys::WindowHeight.key, QString::number(bounds->height)});
+        changes.append({SettingKeys::WindowWidth.section, SettingKeys::WindowWidth.key, QString::number(bounds->width)});
+        changes.append({SettingKeys::WindowLeft.section, SettingKeys::WindowLeft.key, QString::number(bounds->left)});
+        changes.append({SettingKeys::WindowTop.section, SettingKeys::WindowTop.key, QString::number(bounds->top)});
+    }
+    return SettingsStore::Program().Save(changes);
 }

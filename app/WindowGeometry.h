@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The main window's bounds as the settings keep them, in twips (1440 per inch).
 struct WindowBounds {
     int width = 0;
@@ -14,5 +16,7 @@ struct WindowBounds {
 // or out of range. Bounds and defaults are rounded half to even.
 WindowBounds StoredWindowBounds(double screenWidth, double screenHeight);
 
-// Writes the normal-state bounds: WindowHeight, WindowWidth, WindowLeft, WindowTop.
-void SaveWindowBounds(const WindowBounds &bounds);
+// Writes WindowState and, for a window in its normal state, its bounds (WindowHeight,
+// WindowWidth, WindowLeft, WindowTop) with one replace of the settings file; false when
+// the file could not be written.
+bool SaveWindowSettings(bool maximized, const std::optional<WindowBounds> &bounds);

@@ -71,15 +71,37 @@ bool GetBoolSetting(const QString &section, const QString &key, bool defaultValu
     return defaultValue;
 }
 
+std::int16_t GetIntSetting(const SettingKeys::Integer &setting)
+{
+    return GetIntSetting(setting.section, setting.key, setting.defaultValue, setting.low, setting.high);
+}
+
+bool GetBoolSetting(const SettingKeys::Boolean &setting)
+{
+    return GetBoolSetting(setting.section, setting.key, setting.defaultValue);
+}
+
+QString GetTextSetting(const SettingKeys::Text &setting)
+{
+    return SettingsStore::Program().GetSetting(setting.section, setting.key, setting.defaultValue());
+}
+
+int GetScreenSetting(const SettingKeys::Screen &setting, double screenWidth, double screenHeight)
+{
+    const double screen = setting.horizontal ? screenWidth : screenHeight;
+    const auto whole = [](double value) { return static_cast<int>(RoundHalfEven(value)); };
+    return GetWholeSetting(setting.section, setting.key, whole(setting.defaultShare * screen), setting.low,
+                           whole(screen - setting.margin));
+}
+
 QString ApplyHTMLCase(const QString &text)
 {
-    return GetBoolSetting(QStringLiteral("Formatting"), QStringLiteral("HTMLCase"), false) ? text.toUpper()
-                                                                                        : text.toLower();
+    return GetBoolSetting(SettingKeys::HTMLCase) ? text.toUpper() : text.toLower();
 }
 
 QString DefaultWebExtension()
 {
-    return SettingsStore::Program().GetSetting(QStringLiteral("Web"), QStringLiteral("DefaultExt"), QStringLiteral(".htm"));
+    return GetTextSetting(SettingKeys::DefaultExt);
 }
 
 bool InRange(std::int16_t value, std::int16_t low, std::int16_t high, bool inclusive)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SettingKeys.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -15,6 +17,14 @@ int GetWholeSetting(const QString &section, const QString &key, int defaultValue
 // The 16-bit reader of every other integer setting.
 std::int16_t GetIntSetting(const QString &section, const QString &key, std::int16_t defaultValue,
                            std::int16_t low, std::int16_t high);
+
+// The readers of the entries of the key table, with the entry's default and range.
+std::int16_t GetIntSetting(const SettingKeys::Integer &setting);
+bool GetBoolSetting(const SettingKeys::Boolean &setting);
+// The stored text, or the entry's default when the key is absent.
+QString GetTextSetting(const SettingKeys::Text &setting);
+// For a screen of the given size in twips; default and bounds rounded half to even.
+int GetScreenSetting(const SettingKeys::Screen &setting, double screenWidth, double screenHeight);
 
 // "true", "t", "yes", "y" and "false", "f", "no", "n" in any case, blanks around them
 // allowed; anything else gives defaultValue.

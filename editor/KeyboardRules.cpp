@@ -23,7 +23,7 @@ void ShiftBlock(EditBuffer &buffer, bool outdent)
     QStringList lines = SelectLines(buffer, true);
     const int start = buffer.SelStart();
     const bool blankUnit =
-        GetIntSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), 0, -32768, 32767) != 0;
+        GetIntSetting(SettingKeys::Indent) != 0;
     const QString unit = IndentString(1);
     for (QString &line : lines)
         line = outdent ? OutdentLine(line, unit, blankUnit) : unit + line;

@@ -90,7 +90,7 @@ void InsertBlockTemplate(EditBuffer &buffer, const BlockTemplate &block)
     const bool wrapping = block.wrapsSelection && buffer.SelLength() != 0;
     const QStringList lines = SelectLines(buffer, wrapping);
     const int level = CountTabs(buffer, lines.first());
-    const bool nextLineBraces = GetBoolSetting(QStringLiteral("Formatting"), QStringLiteral("BraceFormat"), false);
+    const bool nextLineBraces = GetBoolSetting(SettingKeys::BraceFormat);
     const int edgeLevel = block.classLevel ? 1 : -1;
     const int base = block.classLevel ? 0 : level;
 

@@ -81,7 +81,7 @@ QString RepeatString(const QString &text, int count)
 
 QString IndentString(int count)
 {
-    const int width = GetIntSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), 0, -32768, 32767);
+    const int width = GetIntSetting(SettingKeys::Indent);
     const QString unit = width != 0 ? RepeatString(QStringLiteral(" "), width) : QStringLiteral("\t");
     return RepeatString(unit, count);
 }

@@ -1,24 +1,112 @@
+#include "app/RecentFiles.h"
+#include "app/SettingKeys.h"
 #include "app/SettingsStore.h"
+#include "app/WindowGeometry.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
+#include <QTextStream>
 #include <QtTest>
 
 #include <cstring>
+#include <iostream>
+#include <string>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// Child mode: writes count keys named prefix + n into section "Race".
-int WriteKeys(const char *path, const char *prefix, int count)
+// Child mode: writes count keys named prefix + n into section "Race", batch keys per save.
+int WriteKeys(const char *path, const char *prefix, int count, int batch)
 {
     SettingsStore store(QString::fromLocal8Bit(path));
+    SettingsStore::Changes changes;
     for (int n = 1; n <= count; ++n) {
-        if (!store.SaveSetting(QStringLiteral("Race"), QString::fromLatin1(prefix) + QString::number(n), QString::number(n)))
-            return 1;
+        changes.append({QStringLiteral("Race"), QString::fromLatin1(prefix) + QString::number(n), QString::number(n)});
+        if (changes.size() == batch || n == count) {
+            if (!store.Save(changes))
+                return 1;
+            changes.clear();
+        }
     }
     return 0;
+}
+
+// Child mode: reads a key three times and saves one, printing what came of it.
+int ReadAndWrite(const char *path)
+{
+    SettingsStore store(QString::fromLocal8Bit(path));
+    QString read;
+    for (int time = 0; time < 3; ++time)
+        read = store.GetSetting(QStringLiteral("Web"), QStringLiteral("DefaultExt"), QStringLiteral("absent"));
+    bool saved = false;
+    for (int time = 0; time < 3; ++time)
+        saved = store.SaveSetting(QStringLiteral("Web"), QStringLiteral("DefaultExt"), QStringLiteral(".jsp"));
+    QTextStream(stdout) << "read=" << read << " saved=" << (saved ? "true" : "false") << '\n';
+    return 0;
+}
+
+// Child mode: holds the settings file's lock until its standard input closes.
+int HoldLock(const char *path)
+{
+    QLockFile lock(QString::fromLocal8Bit(path) + QStringLiteral(".lock"));
+    if (!lock.tryLock(5000))
+        return 1;
+    std::cout << "locked" << std::endl;
+    std::string line;
+    std::getline(std::cin, line);
+    return 0;
+}
+
+// Counts the replacements of one file by watching its folder for renames onto its name.
+class ReplaceCounter {
+public:
+    explicit ReplaceCounter(const QString &path)
+        : name(QFileInfo(path).fileName().toLocal8Bit()), handle(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        inotify_add_watch(handle, QFile::encodeName(QFileInfo(path).absolutePath()).constData(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~ReplaceCounter() { ::close(handle); }
+    // Replacements and in-place writes since the last call.
+    int Count()
+    {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t length = ::read(handle, buffer, sizeof buffer);
+            if (length <= 0)
+                return count;
+            for (ssize_t offset = 0; offset < length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + offset);
+                if (event->len > 0 && name == event->name)
+                    ++count;
+                offset += sizeof(inotify_event) + event->len;
+            }
+        }
+    }
+
+private:
+    QByteArray name;
+    int handle;
+};
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
 }
 
 QStringList Keys(const SettingsStore::Entries &entries)
@@ -44,7 +132,23 @@ private Q_SLOTS:
     void damaged_file_keeps_its_readable_keys();
     void unreadable_file_is_never_replaced();
     void another_writer_is_seen_at_next_read();
+    void two_processes_writing_lose_nothing_data();
     void two_processes_writing_lose_nothing();
+    void read_of_unchanged_file_parses_nothing();
+    void several_keys_are_one_replace_data();
+    void several_keys_are_one_replace();
+    void unchanged_save_leaves_file_alone();
+    void leading_byte_order_mark_is_skipped();
+    void hand_edited_lines_survive_a_rewrite_data();
+    void hand_edited_lines_survive_a_rewrite();
+    void every_storable_key_round_trips_data();
+    void every_storable_key_round_trips();
+    void odd_path_is_neither_read_nor_replaced_data();
+    void odd_path_is_neither_read_nor_replaced();
+    void ownerless_lock_is_taken_over_at_once_data();
+    void ownerless_lock_is_taken_over_at_once();
+    void live_lock_holder_defers_the_write();
+    void unwritable_file_warns_once();
 };
 
 void tst_SettingsStore::values_round_trip_exactly_data()
@@ -174,15 +278,24 @@ void tst_SettingsStore::another_writer_is_seen_at_next_read()
     QCOMPARE(reader.GetSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QStringLiteral("0")), QStringLiteral("8"));
 }
 
+void tst_SettingsStore::two_processes_writing_lose_nothing_data()
+{
+    QTest::addColumn<int>("batch");
+    QTest::newRow("one_key_per_save") << 1;
+    QTest::newRow("three_keys_per_save") << 3;
+}
+
 void tst_SettingsStore::two_processes_writing_lose_nothing()
 {
+    QFETCH(int, batch);
     TestEnvironment environment;
     constexpr int count = 60;
     QList<QProcess *> writers;
     for (const char *prefix : {"First", "Second"}) {
         auto *process = new QProcess(this);
         process->start(QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("--write-keys"), environment.SettingsPath(), QString::fromLatin1(prefix), QString::number(count)});
+                       {QStringLiteral("--write-keys"), environment.SettingsPath(), QString::fromLatin1(prefix), QString::number(count),
+                        QString::number(batch)});
         writers.append(process);
     }
     for (QProcess *process : writers) {
@@ -198,10 +311,288 @@ void tst_SettingsStore::two_processes_writing_lose_nothing()
     }
 }
 
+void tst_SettingsStore::read_of_unchanged_file_parses_nothing()
+{
+    TestEnvironment environment;
+    SettingsStore writer(environment.SettingsPath());
+    QVERIFY(writer.SaveSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QStringLiteral("4")));
+    SettingsStore reader(environment.SettingsPath());
+    for (int read = 0; read < 50; ++read)
+        QCOMPARE(reader.GetSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QString()), QStringLiteral("4"));
+    QCOMPARE(reader.GetAllSettings(QStringLiteral("Formatting")).size(), 1);
+    QCOMPARE(reader.ParseCount(), 1);
+    // The writer's own file is not parsed again after its writes either.
+    QVERIFY(writer.SaveSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QStringLiteral("8")));
+    QCOMPARE(writer.GetSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QString()), QStringLiteral("8"));
+    QCOMPARE(writer.ParseCount(), 0);
+    // A replaced file is parsed once more and its new value seen.
+    QCOMPARE(reader.GetSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QString()), QStringLiteral("8"));
+    QCOMPARE(reader.ParseCount(), 2);
+}
+
+void tst_SettingsStore::several_keys_are_one_replace_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("apply_of_many_keys") << 0;
+    QTest::newRow("shutdown_window_settings") << 1;
+    QTest::newRow("recent_list_on_file_open") << 2;
+}
+
+void tst_SettingsStore::several_keys_are_one_replace()
+{
+    QFETCH(int, kind);
+    TestEnvironment environment;
+    for (int number = 1; number <= 5; ++number)
+        SettingsStore::Program().SaveSetting(QStringLiteral("Recent Files"), QStringLiteral("RecentFile") + QString::number(number),
+                                             QStringLiteral("/old/") + QString::number(number));
+    ReplaceCounter replaces(environment.SettingsPath());
+    QCOMPARE(replaces.Count(), 0);
+    QStringList expected;
+    switch (kind) {
+    case 0:
+        QVERIFY(SettingsStore::Program().Save({{QStringLiteral("Formatting"), QStringLiteral("Indent"), QStringLiteral("3")},
+                                               {QStringLiteral("Formatting"), QStringLiteral("BraceFormat"), QStringLiteral("True")},
+                                               {QStringLiteral("Web"), QStringLiteral("DefaultExt"), QStringLiteral(".html")},
+                                               {QStringLiteral("Recent Files"), QStringLiteral("RecentFile5"), std::nullopt}}));
+        expected = {"Indent=3", "BraceFormat=True", "DefaultExt=.html"};
+        QVERIFY(!environment.SettingsText().contains(QStringLiteral("RecentFile5")));
+        break;
+    case 1:
+        QVERIFY(SaveWindowSettings(false, WindowBounds{9000, 6000, 300, 200}));
+        expected = {"WindowState=False", "WindowHeight=6000", "WindowWidth=9000", "WindowLeft=300", "WindowTop=200"};
+        break;
+    default:
+        RecordRecentFile(QStringLiteral("/new/Opened.java"));
+        expected = {"RecentFile1=/new/Opened.java", "RecentFile2=/old/1", "RecentFile5=/old/4"};
+        break;
+    }
+    QCOMPARE(replaces.Count(), 1);
+    for (const QString &line : std::as_const(expected))
+        QVERIFY2(environment.SettingsText().contains(line + QLatin1Char('\n')), qPrintable(line));
+}
+
+void tst_SettingsStore::unchanged_save_leaves_file_alone()
+{
+    TestEnvironment environment;
+    SettingsStore store(environment.SettingsPath());
+    QVERIFY(store.SaveSetting(QStringLiteral("Web"), QStringLiteral("DefaultExt"), QStringLiteral(".htm")));
+    ReplaceCounter replaces(environment.SettingsPath());
+    QVERIFY(store.SaveSetting(QStringLiteral("Web"), QStringLiteral("DefaultExt"), QStringLiteral(".htm")));
+    QVERIFY(store.Save({{QStringLiteral("Recent Files"), QStringLiteral("RecentFile1"), std::nullopt}}));
+    QCOMPARE(replaces.Count(), 0);
+}
+
+void tst_SettingsStore::leading_byte_order_mark_is_skipped()
+{
+    TestEnvironment environment;
+    WriteBytes(environment.SettingsPath(), "\xEF\xBB\xBF[Formatting]\nIndent=4\n\n[Web]\nDefaultExt=.html\n");
+    SettingsStore store(environment.SettingsPath());
+    QCOMPARE(store.GetSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QString()), QStringLiteral("4"));
+    QVERIFY(store.SaveSetting(QStringLiteral("Java"), QStringLiteral("JavaDir"), QStringLiteral("/opt/jdk/bin")));
+    QCOMPARE(environment.SettingsText(),
+             QStringLiteral("[Formatting]\nIndent=4\n\n[Web]\nDefaultExt=.html\n\n[Java]\nJavaDir=/opt/jdk/bin\n\n"));
+}
+
+void tst_SettingsStore::hand_edited_lines_survive_a_rewrite_data()
+{
+    // The file as a user may have edited it, and what the store must read from it both
+    // before and after it rewrites the file for an unrelated key.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("expected"); // key=value pairs of section "S", in order
+    // "3**" would be written back as "3*", which reads as the encoded form of "3".
+    QTest::newRow("key_ending_in_star_cannot_become_another_key")
+        << QByteArray("[S]\n3**=h\n3=real\n") << QStringList{"3=real"};
+    QTest::newRow("blank_before_star_is_not_the_encoded_form")
+        << QByteArray("[S]\nKey *=v%0A\nOther=o\n") << QStringList{"Other=o"};
+    QTest::newRow("encoded_form_reads_decoded") << QByteArray("[S]\nKey*=a%0Ab\n") << QStringList{"Key=a\nb"};
+    QTest::newRow("blanks_around_equals_are_trimmed_from_the_key")
+        << QByteArray("[S]\n  Indent = 4\n") << QStringList{"Indent= 4"};
+    QTest::newRow("key_starting_like_a_comment_after_blanks_is_skipped")
+        << QByteArray("[S]\n ;x=1\n [y=2\nz=3\n") << QStringList{"z=3"};
+    QTest::newRow("section_with_blanks_inside_brackets") << QByteArray("[ S ]\nk=v\n") << QStringList{"k=v"};
+    QTest::newRow("duplicate_key_first_wins") << QByteArray("[S]\nk=first\nk=second\n") << QStringList{"k=first"};
+}
+
+void tst_SettingsStore::hand_edited_lines_survive_a_rewrite()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, expected);
+    TestEnvironment environment;
+    WriteBytes(environment.SettingsPath(), file);
+    const auto pairs = [&] {
+        SettingsStore store(environment.SettingsPath());
+        QStringList found;
+        for (const auto &[key, value] : store.GetAllSettings(QStringLiteral("S")))
+            found.append(key + QLatin1Char('=') + value);
+        return found;
+    };
+    QCOMPARE(pairs(), expected);
+    for (int write = 0; write < 2; ++write) {
+        SettingsStore store(environment.SettingsPath());
+        QVERIFY(store.SaveSetting(QStringLiteral("Other"), QStringLiteral("Write"), QString::number(write)));
+        QCOMPARE(pairs(), expected);
+    }
+}
+
+void tst_SettingsStore::every_storable_key_round_trips_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    for (const auto &[section, key] : SettingKeys::All())
+        QTest::newRow(qPrintable(QStringLiteral("program_key_") + section + QLatin1Char('_') + key)) << section << key;
+    QTest::newRow("star_inside") << "S" << "a*b";
+    QTest::newRow("star_first") << "S" << "*a";
+    QTest::newRow("percent_and_brackets_inside") << "S" << "a%0A]b[";
+    QTest::newRow("non_ascii") << "Jürgen" << "Проект 日本";
+    QTest::newRow("comment_characters_inside") << "S;#" << "a;#b";
+    QTest::newRow("section_with_brackets") << "a]b[" << "k";
+}
+
+void tst_SettingsStore::every_storable_key_round_trips()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    TestEnvironment environment;
+    const QStringList values{QStringLiteral("plain"), QStringLiteral("two\nlines"), QStringLiteral(" %2A* ")};
+    for (const QString &value : values) {
+        QVERIFY(SettingsStore(environment.SettingsPath()).SaveSetting(section, key, value));
+        QVERIFY(SettingsStore(environment.SettingsPath()).SaveSetting(QStringLiteral("After"), QStringLiteral("Write"), value));
+        const SettingsStore::Entries entries = SettingsStore(environment.SettingsPath()).GetAllSettings(section);
+        QCOMPARE(entries, (SettingsStore::Entries{{key, value}}));
+    }
+}
+
+void tst_SettingsStore::odd_path_is_neither_read_nor_replaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("fifo") << "fifo" << "is not a regular file";
+    QTest::newRow("link_to_dev_zero") << "zero" << "is not a regular file";
+    QTest::newRow("directory") << "directory" << "is not a regular file";
+    QTest::newRow("over_one_mebibyte") << "large" << "is larger than 1048576 bytes";
+}
+
+void tst_SettingsStore::odd_path_is_neither_read_nor_replaced()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, warning);
+    TestEnvironment environment;
+    const QString path = environment.SettingsPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QByteArray large = "[Web]\nDefaultExt=.large\n";
+    large += QByteArray(SettingsStore::SizeLimit, ';');
+    if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (kind == u"directory")
+        QVERIFY(QDir().mkpath(path));
+    else
+        WriteBytes(path, large);
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--read-and-write"), path});
+    QVERIFY2(child.waitForFinished(10000), "the store hung on the settings path");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.readAllStandardOutput(), QByteArray("read=absent saved=false\n"));
+    const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+    QCOMPARE(errors.count(QStringLiteral("Korvel: the settings file")), 1);
+    QVERIFY2(errors.contains(warning), qPrintable(errors));
+
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    if (kind == u"large")
+        QVERIFY(ReadBytes(path) == large);
+}
+
+void tst_SettingsStore::ownerless_lock_is_taken_over_at_once_data()
+{
+    QTest::addColumn<QByteArray>("lock"); // "<killed>": the lock of a holder killed while holding it
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\x01\xffnot a lock\n");
+    QTest::newRow("owner_killed") << QByteArray("<killed>");
+}
+
+void tst_SettingsStore::ownerless_lock_is_taken_over_at_once()
+{
+    QFETCH(QByteArray, lock);
+    TestEnvironment environment;
+    if (lock == "<killed>") {
+        QVERIFY(QDir().mkpath(QFileInfo(environment.SettingsPath()).absolutePath()));
+        QProcess holder;
+        holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), environment.SettingsPath()});
+        QVERIFY(holder.waitForReadyRead(10000));
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        QVERIFY(QFileInfo(environment.SettingsPath() + QStringLiteral(".lock")).size() > 0);
+    } else {
+        WriteBytes(environment.SettingsPath() + QStringLiteral(".lock"), lock);
+    }
+    SettingsStore store(environment.SettingsPath());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(store.SaveSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QStringLiteral("4")));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(environment.SettingsText(), QStringLiteral("[Formatting]\nIndent=4\n\n"));
+    QVERIFY(!QFile::exists(environment.SettingsPath() + QStringLiteral(".lock")));
+}
+
+void tst_SettingsStore::live_lock_holder_defers_the_write()
+{
+    TestEnvironment environment;
+    QVERIFY(QDir().mkpath(QFileInfo(environment.SettingsPath()).absolutePath()));
+    QProcess holder;
+    holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), environment.SettingsPath()});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readAllStandardOutput(), QByteArray("locked\n"));
+
+    SettingsStore store(environment.SettingsPath());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(store.SaveSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QStringLiteral("4")));
+    QVERIFY(store.SaveSetting(QStringLiteral("Formatting"), QStringLiteral("HTMLCase"), QStringLiteral("True")));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // Held back, yet this process reads its own values at once.
+    QVERIFY(!QFile::exists(environment.SettingsPath()));
+    QCOMPARE(store.GetSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QString()), QStringLiteral("4"));
+
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+    QTRY_COMPARE(environment.SettingsText(), QStringLiteral("[Formatting]\nIndent=4\nHTMLCase=True\n\n"));
+}
+
+void tst_SettingsStore::unwritable_file_warns_once()
+{
+    TestEnvironment environment;
+    WriteBytes(environment.SettingsPath(), "[Web]\nDefaultExt=.html\n");
+    QProcess chattr;
+    chattr.start(QStringLiteral("chattr"), {QStringLiteral("+i"), environment.SettingsPath()});
+    if (!chattr.waitForFinished() || chattr.exitCode() != 0)
+        QSKIP("chattr +i needs root and a file system that supports it");
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--read-and-write"), environment.SettingsPath()});
+    const bool finished = child.waitForFinished(10000);
+    chattr.start(QStringLiteral("chattr"), {QStringLiteral("-i"), environment.SettingsPath()});
+    chattr.waitForFinished();
+    QVERIFY(finished);
+    QCOMPARE(child.readAllStandardOutput(), QByteArray("read=.html saved=false\n"));
+    const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+    QCOMPARE(errors.count(QStringLiteral("Korvel: the settings could not be saved to ")), 1);
+    QCOMPARE(environment.SettingsText(), QStringLiteral("[Web]\nDefaultExt=.html\n"));
+}
+
 int main(int argc, char **argv)
 {
-    if (argc == 5 && std::strcmp(argv[1], "--write-keys") == 0)
-        return WriteKeys(argv[2], argv[3], std::atoi(argv[4]));
+    if (argc == 6 && std::strcmp(argv[1], "--write-keys") == 0)
+        return WriteKeys(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]));
+    if (argc == 3 && std::strcmp(argv[1], "--read-and-write") == 0)
+        return ReadAndWrite(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--hold-lock") == 0)
+        return HoldLock(argv[2]);
     QCoreApplication application(argc, argv);
     tst_SettingsStore test;
     return QTest::qExec(&test, argc, argv);

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void bool_setting_data();
     void bool_setting();
     void html_case();
+    void key_table_entries_data();
+    void key_table_entries();
     void in_range_data();
     void in_range();
     void affix_tests_data();
@@ -99,6 +101,55 @@ void tst_modUtility::html_case()
     QCOMPARE(ApplyHTMLCase(QStringLiteral("<Td>")), QStringLiteral("<td>"));
     SettingsStore::Program().SaveSetting(QStringLiteral("Formatting"), QStringLiteral("HTMLCase"), QStringLiteral("True"));
     QCOMPARE(ApplyHTMLCase(QStringLiteral("<Td>")), QStringLiteral("<TD>"));
+}
+
+void tst_modUtility::key_table_entries_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("stored"); // "<absent>" leaves the key out
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("refresh_delay_above_range") << "RefreshDelay" << "10000" << "2000";
+    QTest::newRow("refresh_delay_zero_accepted") << "RefreshDelay" << "0" << "0";
+    QTest::newRow("preview_pane_3_out_of_range") << "PreviewPane" << "3" << "0";
+    QTest::newRow("last_new_absent") << "LastNew" << "<absent>" << "1";
+    QTest::newRow("last_new_zero_below_range") << "LastNew" << "0" << "1";
+    QTest::newRow("last_new_java_upper_bound") << "LastNewJava" << "3" << "3";
+    QTest::newRow("indent_beyond_16_bits") << "Indent" << "40000" << "0";
+    QTest::newRow("alt_base_url_absent_is_true") << "AltBaseURL" << "<absent>" << "true";
+    QTest::newRow("alt_base_url_false") << "AltBaseURL" << "False" << "false";
+    QTest::newRow("jsp_enabled_yes") << "JSP Enabled" << "YES" << "true";
+    QTest::newRow("default_ext_absent") << "DefaultExt" << "<absent>" << ".htm";
+    QTest::newRow("default_folder_absent_is_home") << "Other" << "<absent>" << QDir::homePath() + QLatin1Char('/');
+    // A screen 19200 twips wide: 0 ... 19100, default 960.
+    QTest::newRow("window_left_upper_bound") << "WindowLeft" << "19100" << "19100";
+    QTest::newRow("window_left_above_range") << "WindowLeft" << "19101" << "960";
+    QTest::newRow("window_width_absent") << "WindowWidth" << "<absent>" << "11520";
+}
+
+void tst_modUtility::key_table_entries()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    const auto text = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
+    const QMap<QString, std::pair<QLatin1StringView, std::function<QString()>>> readers{
+        {QStringLiteral("RefreshDelay"), {SettingKeys::RefreshDelay.section, [] { return QString::number(GetIntSetting(SettingKeys::RefreshDelay)); }}},
+        {QStringLiteral("PreviewPane"), {SettingKeys::PreviewPane.section, [] { return QString::number(GetIntSetting(SettingKeys::PreviewPane)); }}},
+        {QStringLiteral("LastNew"), {SettingKeys::LastNew.section, [] { return QString::number(GetIntSetting(SettingKeys::LastNew)); }}},
+        {QStringLiteral("LastNewJava"), {SettingKeys::LastNewJava.section, [] { return QString::number(GetIntSetting(SettingKeys::LastNewJava)); }}},
+        {QStringLiteral("Indent"), {SettingKeys::Indent.section, [] { return QString::number(GetIntSetting(SettingKeys::Indent)); }}},
+        {QStringLiteral("AltBaseURL"), {SettingKeys::AltBaseURL.section, [&] { return text(GetBoolSetting(SettingKeys::AltBaseURL)); }}},
+        {QStringLiteral("JSP Enabled"), {SettingKeys::JSPEnabled.section, [&] { return text(GetBoolSetting(SettingKeys::JSPEnabled)); }}},
+        {QStringLiteral("DefaultExt"), {SettingKeys::DefaultExt.section, [] { return GetTextSetting(SettingKeys::DefaultExt); }}},
+        {QStringLiteral("Other"), {SettingKeys::DefaultDirectoryOther.section, [] { return GetTextSetting(SettingKeys::DefaultDirectoryOther); }}},
+        {QStringLiteral("WindowLeft"), {SettingKeys::WindowLeft.section, [] { return QString::number(GetScreenSetting(SettingKeys::WindowLeft, 19200, 14400)); }}},
+        {QStringLiteral("WindowWidth"), {SettingKeys::WindowWidth.section, [] { return QString::number(GetScreenSetting(SettingKeys::WindowWidth, 19200, 14400)); }}},
+    };
+    QVERIFY(readers.contains(entry));
+    TestEnvironment environment;
+    if (stored != u"<absent>")
+        SettingsStore::Program().SaveSetting(readers[entry].first, entry, stored);
+    QCOMPARE(readers[entry].second(), expected);
 }
 
 void tst_modUtility::in_range_data()
