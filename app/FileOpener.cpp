@@ -2,7 +2,6 @@
 
 #include "app/PointerGuard.h"
 #include "app/RecentFiles.h"
-#include "app/SettingsStore.h"
 #include "app/frmMain.h"
 #include "app/modUtility.h"
 #include "editor/DocumentFile.h"

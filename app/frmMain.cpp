@@ -4,7 +4,6 @@
 #include "app/CommandTable.h"
 #include "app/ImageList.h"
 #include "app/OpenRequest.h"
-#include "app/SettingsStore.h"
 #include "app/WindowGeometry.h"
 #include "app/modAction.h"
 #include "app/modUtility.h"
@@ -193,11 +192,10 @@ void frmMain::Load(const QString &commandLinePath)
         if (const Command *command = FindCommand(QString::fromLatin1(button.name)))
             action->setIcon(ListImagePicture(QString::fromLatin1(command->picture)));
     }
-    const QString sdk = SettingsStore::Program().GetSetting(QStringLiteral("Java"), QStringLiteral("JavaDir"), QString());
+    const QString sdk = GetTextSetting(SettingKeys::JavaDir);
     if (!sdk.isEmpty())
         modAPI::PrependToSearchPath(sdk);
-    QString folder = SettingsStore::Program().GetSetting(QStringLiteral("Default Directory"), QStringLiteral("Other"),
-                                                         modAPI::HomeFolder());
+    QString folder = GetTextSetting(SettingKeys::DefaultDirectoryOther);
     if (!modAPI::ChangeWorkingFolder(folder)) {
         folder = modAPI::HomeFolder();
         modAPI::ChangeWorkingFolder(folder);
@@ -216,19 +214,20 @@ void frmMain::RestoreGeometry()
         StoredWindowBounds(screen->geometry().width() * scale.x(), screen->geometry().height() * scale.y());
     resize(Pixels(bounds.width, scale.x()), Pixels(bounds.height, scale.y()));
     move(Pixels(bounds.left, scale.x()), Pixels(bounds.top, scale.y()));
-    if (GetBoolSetting(QStringLiteral("Window Settings"), QStringLiteral("WindowState"), true))
+    if (GetBoolSetting(SettingKeys::WindowState))
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void frmMain::SaveGeometry()
 {
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
-    SettingsStore::Program().SaveSetting(QStringLiteral("Window Settings"), QStringLiteral("WindowState"),
-                                         normal ? QStringLiteral("False") : QStringLiteral("True"));
-    if (!normal)
+    if (!normal) {
+        SaveWindowSettings(true, std::nullopt);
         return;
+    }
     const QPointF scale = TwipsPerPixel();
-    SaveWindowBounds({Twips(width(), scale.x()), Twips(height(), scale.y()), Twips(x(), scale.x()), Twips(y(), scale.y())});
+    SaveWindowSettings(false, WindowBounds{Twips(width(), scale.x()), Twips(height(), scale.y()), Twips(x(), scale.x()),
+                                           Twips(y(), scale.y())});
 }
 
 bool frmMain::ListenForRequests()

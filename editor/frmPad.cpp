@@ -39,12 +39,12 @@ int LastDocumentID = 0;
 
 int RefreshDelay()
 {
-    return GetIntSetting(QStringLiteral("Web"), QStringLiteral("RefreshDelay"), 2000, 0, 9999);
+    return GetIntSetting(SettingKeys::RefreshDelay);
 }
 
 bool JspEnabled()
 {
-    return GetBoolSetting(QStringLiteral("Java"), QStringLiteral("JSP Enabled"), false);
+    return GetBoolSetting(SettingKeys::JSPEnabled);
 }
 
 const CommandMenus *FrameMenus()
@@ -120,7 +120,7 @@ frmPad::frmPad(QWidget *parent)
 
     SetEnvironment(DocumentEnvironment::Text);
     Modified = false;
-    SetPreviewState(static_cast<PreviewLayout>(GetIntSetting(QStringLiteral("Web"), QStringLiteral("PreviewPane"), 0, 0, 2)));
+    SetPreviewState(static_cast<PreviewLayout>(GetIntSetting(SettingKeys::PreviewPane)));
 }
 
 frmPad::~frmPad()

@@ -3,6 +3,7 @@
 #include "app/MakerWebPage.h"
 #include "app/PointerGuard.h"
 #include "app/SettingsStore.h"
+#include "app/modUtility.h"
 #include "javatools/RunnerPrompts.h"
 #include "platform/modAPI.h"
 
@@ -25,7 +26,7 @@ QString SdkError()
 
 QString StoredSdkFolder()
 {
-    return SettingsStore::Program().GetSetting(QStringLiteral("Java"), QStringLiteral("JavaDir"), QString());
+    return GetTextSetting(SettingKeys::JavaDir);
 }
 
 // The folder chosen for the SDK, or its "bin" folder when it is not one already.
@@ -90,7 +91,7 @@ QString DOSOutputs::ExecuteCommand(const QString &CommandLine, bool HandleError)
     }
     if (!sdkFolder.isEmpty()) {
         if (StoredSdkFolder() != sdkFolder)
-            SettingsStore::Program().SaveSetting(QStringLiteral("Java"), QStringLiteral("JavaDir"), sdkFolder);
+            SettingsStore::Program().SaveSetting(SettingKeys::JavaDir.section, SettingKeys::JavaDir.key, sdkFolder);
         modAPI::PrependToSearchPath(sdkFolder);
     }
 
