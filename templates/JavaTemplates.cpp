@@ -1,7 +1,7 @@
 #include "templates/JavaTemplates.h"
 
-#include "editor/EditBuffer.h"
 #include "templates/BlockTemplate.h"
+#include "templates/InlineTemplate.h"
 
 namespace {
 
@@ -161,9 +161,7 @@ BlockTemplate ODBCBlock(int index)
 
 void InsertPrintStatement(EditBuffer &buffer)
 {
-    const QString selected = buffer.SelText();
-    buffer.ReplaceSelection(QStringLiteral("System.out.println(") + selected + QStringLiteral(");"));
-    buffer.SetSelStart(buffer.SelStart() - int(selected.size()) - 2);
+    InsertInlineTemplate(buffer, {QStringLiteral("System.out.println("), QStringLiteral(");")});
 }
 
 void InsertForLoop(EditBuffer &buffer)

@@ -4,6 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+// Debian's servlet and JSP API jars, as a javac class path.
+inline QString ServletClassPath()
+{
+    return QStringLiteral("/usr/share/java/servlet-api.jar:/usr/share/java/jsp-api.jar");
+}
+
 // What a run of an outside program (javac, jar, java, xmllint) came to.
 struct ToolRun {
     bool ok = false; // started, finished within the time and exited 0

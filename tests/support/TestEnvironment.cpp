@@ -44,6 +44,12 @@ void TestEnvironment::UseIndent(int indent) const
     SettingsStore::Program().SaveSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QString::number(indent));
 }
 
+void TestEnvironment::UseBraceFormat(bool nextLine) const
+{
+    SettingsStore::Program().SaveSetting(QStringLiteral("Formatting"), QStringLiteral("BraceFormat"),
+                                         nextLine ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
 void TestEnvironment::UseHTMLCase(bool upper) const
 {
     SettingsStore::Program().SaveSetting(QStringLiteral("Formatting"), QStringLiteral("HTMLCase"),

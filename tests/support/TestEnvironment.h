@@ -17,6 +17,8 @@ public:
     QByteArray ReadFile(const QString &path) const;
     // Sets the indent unit: 0 a tab, n > 0 n blanks.
     void UseIndent(int indent) const;
+    // Sets Formatting/BraceFormat: braces on a line of their own when nextLine.
+    void UseBraceFormat(bool nextLine) const;
     // Sets Formatting/HTMLCase: upper or lower case tags and hex digits.
     void UseHTMLCase(bool upper) const;
     // The whole settings file as text.

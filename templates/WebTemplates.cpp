@@ -1,0 +1,162 @@
+#include "templates/WebTemplates.h"
+
+#include "app/modUtility.h"
+#include "editor/EditBuffer.h"
+#include "templates/BlockTemplate.h"
+#include "templates/IndentEngine.h"
+#include "templates/InlineTemplate.h"
+
+namespace {
+
+// The servlet API has neither response.getCookies() nor response.setCookie(), nor a Cookie
+// without a name and value: the blocks use the calls that exist, so that they compile.
+const BlockTemplate SetCookieBlock{{
+    {0, {"Cookie c=new Cookie(\"\",\"\");"}},
+    {0, {Selected("//TODO: write data to cookie")}},
+    {0, {"response.addCookie(c);"}},
+}};
+
+// getCookies() is null when the request brings none, so the loop checks first.
+const BlockTemplate ReadCookiesBlock{{
+    {0, {"Cookie[] ca=request.getCookies();"}},
+    {0, {"for(int i=0;ca!=null&&i<ca.length;i++)", BraceBreak, "{"}},
+    {1, {Selected("//TODO: process cookies")}},
+    {0, {"}"}},
+}};
+
+const BlockTemplate FileReadBlock{{
+    {0, {}},
+    {0, {"final String filename=application.getRealPath(\"", Caret, "\");  //TODO: enter source filename"}},
+    {0, {"BufferedReader fin=new BufferedReader(new FileReader(filename));"}},
+    {0, {"String buf=\"\";"}},
+    {0, {"while((buf=fin.readLine())!=null)", BraceBreak, "{"}},
+    {1, {"//TODO: process buf"}},
+    {0, {"}"}},
+    {0, {"fin.close();"}},
+    {0, {}},
+}};
+
+BlockTemplate FileWriteBlock(bool append)
+{
+    return {{
+        {0, {}},
+        {0, {"final String filename=application.getRealPath(\"", Caret, "\");  //TODO: enter destination filename"}},
+        {0, {"PrintWriter fout=new PrintWriter(new FileWriter(filename", append ? ",true" : "", "));"}},
+        {0, {"//TODO: ", append ? "append" : "write", " data to file"}},
+        {0, {"fout.close();"}},
+        {0, {}},
+    }};
+}
+
+InlineTemplate Wrap(const char *head, const char *tail)
+{
+    return {QString::fromLatin1(head), QString::fromLatin1(tail)};
+}
+
+// The caret goes into the head's first empty quotes, its last characters.
+InlineTemplate EmptyTag(const char *head, const char *tail)
+{
+    return {QString::fromLatin1(head), QString::fromLatin1(tail), false};
+}
+
+} // namespace
+
+void InsertScriptlet(EditBuffer &buffer)
+{
+    const bool multiLine = SelectLines(buffer, false).size() > 1; // ends normalised, not widened
+    const QString prefix = BlockPrefix(buffer, -1);
+    const QString suffix = BlockSuffix(buffer, -1);
+    const QString head = multiLine ? prefix + QStringLiteral("<%") + LineBreak : QStringLiteral("<%");
+    const QString tail = multiLine ? LineBreak + QStringLiteral("%>") + suffix : QStringLiteral("%>");
+    const QString selected = buffer.SelText();
+    const int start = buffer.SelStart() + int(head.size());
+    buffer.ReplaceSelection(head + selected + tail);
+    buffer.SetSelection(start, start + int(selected.size()));
+}
+
+void InsertHyperlink(EditBuffer &buffer)
+{
+    InsertInlineTemplate(buffer, {ApplyHTMLCase(QStringLiteral("<a href=\"\">")), ApplyHTMLCase(QStringLiteral("</a>")),
+                                  true, 2});
+}
+
+void InsertImage(EditBuffer &buffer)
+{
+    InsertInlineTemplate(buffer, {ApplyHTMLCase(QStringLiteral("<img src=\"\">")), QString(), false, 2});
+}
+
+void InsertColor(EditBuffer &buffer, const std::function<QString(const QString &initColor)> &Start)
+{
+    const QString result = Start(buffer.SelText());
+    if (!result.isEmpty())
+        buffer.ReplaceSelection(result);
+}
+
+void InsertWebTemplate(EditBuffer &buffer, WebTemplate item)
+{
+    switch (item) {
+    case WebTemplate::Import:
+        return InsertInlineTemplate(buffer, Wrap("<%@page import=\"", "\"%>"));
+    case WebTemplate::Include:
+        return InsertInlineTemplate(buffer, Wrap("<%@include file=\"", "\"%>"));
+    case WebTemplate::Scriptlet:
+        return InsertScriptlet(buffer);
+    case WebTemplate::UseBean:
+        return InsertInlineTemplate(buffer, EmptyTag("<jsp:useBean class=\"", "\" id=\"\" scope=\"page\"/>"));
+    case WebTemplate::SetProperty:
+        return InsertInlineTemplate(buffer, EmptyTag("<jsp:setProperty name=\"", "\" property=\"\" value=\"\"/>"));
+    case WebTemplate::GetProperty:
+        return InsertInlineTemplate(buffer, EmptyTag("<jsp:getProperty name=\"", "\" property=\"\"/>"));
+    case WebTemplate::ServletPrintln:
+        return InsertInlineTemplate(buffer, Wrap("out.println(", ");"));
+    case WebTemplate::EncodeURL:
+        return InsertInlineTemplate(buffer, Wrap("response.encodeURL(", ")"));
+    case WebTemplate::SetCookie:
+        return InsertBlockTemplate(buffer, SetCookieBlock);
+    case WebTemplate::ReadCookies:
+        return InsertBlockTemplate(buffer, ReadCookiesBlock);
+    case WebTemplate::FileRead:
+        return InsertBlockTemplate(buffer, FileReadBlock);
+    case WebTemplate::FileWrite:
+        return InsertBlockTemplate(buffer, FileWriteBlock(false));
+    case WebTemplate::FileAppend:
+        return InsertBlockTemplate(buffer, FileWriteBlock(true));
+    case WebTemplate::Hyperlink:
+        return InsertHyperlink(buffer);
+    case WebTemplate::Image:
+        return InsertImage(buffer);
+    }
+}
+
+const QList<WebMenu> &WebMenus()
+{
+    static const QList<WebMenu> menus{
+        {"mnuJSP", "&JSP", ""},
+        {"mnuJSPBean", "Java&Beans", "mnuJSP"},
+        {"mnuServlet", "&Servlet", ""},
+        {"mnuServletCookie", "&Cookies", "mnuServlet"},
+        {"mnuServletFile", "&File I/O", "mnuServlet"},
+    };
+    return menus;
+}
+
+const QList<WebMenuItem> &WebMenuItems()
+{
+    using enum WebTemplate;
+    static const QList<WebMenuItem> items{
+        {Import, "mnuJSPImport", -1, "I&mport Package", "", "mnuJSP"},
+        {Include, "mnuJSPInclude", -1, "&Include Page", "", "mnuJSP"},
+        {Scriptlet, "mnuJSPScriptlet", -1, "&Scriptlet", "Ctrl+Q", "mnuJSP"},
+        {UseBean, "mnuJSPBeanUse", -1, "&useBean", "", "mnuJSPBean"},
+        {SetProperty, "mnuJSPBeanSet", -1, "&setProperty", "", "mnuJSPBean"},
+        {GetProperty, "mnuJSPBeanGet", -1, "&getProperty", "", "mnuJSPBean"},
+        {ServletPrintln, "mnuServletPrintln", -1, "out.print&ln()", "Ctrl+L", "mnuServlet"},
+        {EncodeURL, "mnuServletEncode", -1, "response.&encodeURL()", "Ctrl+E", "mnuServlet"},
+        {SetCookie, "mnuServletCookieSet", -1, "&Set Cookie", "", "mnuServletCookie"},
+        {ReadCookies, "mnuServletCookieRead", -1, "&Read Cookies", "", "mnuServletCookie"},
+        {FileRead, "mnuServletFileRead", -1, "&Read", "", "mnuServletFile"},
+        {FileWrite, "mnuServletFileWrite", 0, "&Write", "", "mnuServletFile"},
+        {FileAppend, "mnuServletFileWrite", 1, "&Append", "", "mnuServletFile"},
+    };
+    return items;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class EditBuffer;
+
+// The fragments of the JSP, Servlet and HTML menus. Each goes in at the caret as one undoable
+// change: within the line around the selection or in its place, or as a block on lines of its
+// own in the user's indent unit and brace format, leaving the caret or selection where the
+// user goes on.
+
+enum class WebTemplate {
+    Import,
+    Include,
+    Scriptlet,
+    UseBean,
+    SetProperty,
+    GetProperty,
+    ServletPrintln,
+    EncodeURL,
+    SetCookie,
+    ReadCookies,
+    FileRead,
+    FileWrite,
+    FileAppend,
+    Hyperlink,
+    Image,
+};
+
+// "<%" and "%>" around the selection, which is selected again; a selection over several lines
+// gets them on lines of their own.
+void InsertScriptlet(EditBuffer &buffer);
+// An anchor around the selection, the caret in its empty href; tags in the HTML case.
+void InsertHyperlink(EditBuffer &buffer);
+// An image tag in place of the selection, the caret in its empty src; in the HTML case.
+void InsertImage(EditBuffer &buffer);
+// Offers the selected text to Start (the colour picker) and puts a non-empty answer in its
+// place; an empty answer leaves the text alone.
+void InsertColor(EditBuffer &buffer, const std::function<QString(const QString &initColor)> &Start);
+
+void InsertWebTemplate(EditBuffer &buffer, WebTemplate item);
+
+// The JSP and Servlet menus as the document window builds them: menus and submenus first,
+// each naming the menu it goes in ("" for the menu bar), then the items in menu order.
+struct WebMenu {
+    const char *objectName;
+    const char *caption;
+    const char *menu;
+};
+struct WebMenuItem {
+    WebTemplate item;
+    const char *objectName;
+    int index; // in a control array, else -1
+    const char *caption;
+    const char *shortcut; // in QKeySequence's portable text; "" for none
+    const char *menu;
+};
+const QList<WebMenu> &WebMenus();
+const QList<WebMenuItem> &WebMenuItems();
