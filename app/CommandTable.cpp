@@ -1,5 +1,6 @@
 #include "app/CommandTable.h"
 
+#include "app/Application.h"
 #include "app/FileOpener.h"
 #include "app/frmMain.h"
 #include "app/modAction.h"
@@ -31,7 +32,7 @@ void CloseDocument(frmPad *document)
 
 void ExitProgram(frmPad *)
 {
-    if (frmMain *main = frmMain::Instance())
+    if (frmMain *main = Application::Current().MainWindow())
         main->close();
 }
 
@@ -180,7 +181,7 @@ QList<Command> BuildCommands()
         {.name = "mnuWindowTile", .menu = "mnuWindow", .caption = "&Tile", .handler = OnWorkspace(&QMdiArea::tileSubWindows)},
         {.name = "mnuWindowArrange", .menu = "mnuWindow", .caption = "&Arrange Icons",
          .handler = [](frmPad *) {
-             if (frmMain *main = frmMain::Instance())
+             if (frmMain *main = Application::Current().MainWindow())
                  main->ArrangeIcons();
          }},
 

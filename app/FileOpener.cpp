@@ -1,5 +1,6 @@
 #include "app/FileOpener.h"
 
+#include "app/Application.h"
 #include "app/PointerGuard.h"
 #include "app/RecentFiles.h"
 #include "app/frmMain.h"
@@ -34,12 +35,12 @@ DocumentEnvironment EnvironmentForPath(const QString &path)
 
 void Warn(const QString &text)
 {
-    QMessageBox::warning(frmMain::Instance(), QStringLiteral("Korvel"), text);
+    QMessageBox::warning(Application::Current().MainWindow(), QStringLiteral("Korvel"), text);
 }
 
 void SetOpenDialogFolder(const QString &folder)
 {
-    if (frmMain *main = frmMain::Instance(); main && !folder.isEmpty())
+    if (frmMain *main = Application::Current().MainWindow(); main && !folder.isEmpty())
         main->CommDlg->setDirectory(folder);
 }
 
@@ -52,7 +53,7 @@ QString FolderOf(const QString &path)
 
 void OpenDocumentFile(const QString &path)
 {
-    if (frmPad *open = OpenDocuments::WithFile(path)) {
+    if (frmPad *open = Application::Current().Documents().WithFile(path)) {
         open->SubWindow()->mdiArea()->setActiveSubWindow(open->SubWindow());
         return;
     }
@@ -111,7 +112,7 @@ void OpenDroppedFiles(const QMimeData *data)
 
 void ShowOpenDialog()
 {
-    frmMain *main = frmMain::Instance();
+    frmMain *main = Application::Current().MainWindow();
     if (main == nullptr)
         return;
     main->CommDlg->selectFile(QString());
@@ -129,9 +130,9 @@ void AddRecentFile(const QString &path)
 void RebuildRecentMenus()
 {
     const QStringList entries = RecentFileEntries();
-    if (frmMain *main = frmMain::Instance())
+    if (frmMain *main = Application::Current().MainWindow())
         main->ShowRecentFiles(entries);
-    for (frmPad *document : OpenDocuments::All())
+    for (frmPad *document : Application::Current().Documents().All())
         document->ShowRecentFiles(entries);
 }
 

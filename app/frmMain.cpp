@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "app/Application.h"
 #include "app/FileOpener.h"
 #include "app/CommandTable.h"
 #include "app/ImageList.h"
@@ -31,8 +32,6 @@
 
 namespace {
 
-frmMain *MainWindow = nullptr;
-
 // Twips per pixel of the primary screen, across and down.
 QPointF TwipsPerPixel()
 {
@@ -58,11 +57,11 @@ frmPad *DocumentOf(QMdiSubWindow *window)
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
-    : QMainWindow(parent), txtTemp(nullptr), CommDlg(new QFileDialog(this)), CommDlgCW(new QFileDialog(this)),
+    : QMainWindow(parent), program(Application::Current()), txtTemp(nullptr), CommDlg(new QFileDialog(this)), CommDlgCW(new QFileDialog(this)),
       workspace(new QMdiArea(this)), toolbar(new QToolBar(this)),
       server(new InstanceServer([this](const QString &request) { return AcceptRequest(request); }, this))
 {
-    MainWindow = this;
+    program.SetMainWindow(this);
     setWindowTitle(QStringLiteral("Korvel"));
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
@@ -91,13 +90,8 @@ frmMain::~frmMain()
 {
     // Documents torn down with the frame must not bring its menus back meanwhile.
     disconnect(workspace, nullptr, this, nullptr);
-    if (MainWindow == this)
-        MainWindow = nullptr;
-}
-
-frmMain *frmMain::Instance()
-{
-    return MainWindow;
+    if (program.MainWindow() == this)
+        program.SetMainWindow(nullptr);
 }
 
 void frmMain::BuildToolbar()
@@ -251,7 +245,7 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    const QList<frmPad *> documents = OpenDocuments::All();
+    const QList<frmPad *> documents = Application::Current().Documents().All();
     for (frmPad *document : documents) {
         if (!document->QueryClose()) {
             event->ignore();
@@ -260,7 +254,7 @@ void frmMain::closeEvent(QCloseEvent *event)
     }
     for (frmPad *document : documents)
         document->Unload();
-    if (!OpenDocuments::IsEmpty()) {
+    if (!Application::Current().Documents().IsEmpty()) {
         event->ignore();
         return;
     }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class Application;
 class InstanceServer;
 class QAction;
 class QFileDialog;
@@ -19,12 +20,11 @@ class frmPad;
 // menus shown while no document is active.
 class frmMain : public QMainWindow {
     Q_OBJECT
+    Application &program; // first, so the window is registered before its parts are made
+
 public:
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
-
-    // The main window of the running program, or nullptr.
-    static frmMain *Instance();
 
     // Start-up: restores the geometry, gives the toolbar its pictures, puts the SDK folder
     // on the search path, enters the default folder, fills the recent menus and opens the

@@ -1,5 +1,6 @@
 #include "app/modAction.h"
 
+#include "app/Application.h"
 #include "app/frmMain.h"
 #include "editor/EditBuffer.h"
 #include "editor/frmPad.h"
@@ -10,7 +11,7 @@
 
 frmPad *ActiveDocument()
 {
-    frmMain *main = frmMain::Instance();
+    frmMain *main = Application::Current().MainWindow();
     if (main == nullptr)
         return nullptr;
     QMdiSubWindow *window = main->Workspace()->activeSubWindow();
@@ -47,7 +48,7 @@ int SendEditMessage(EditCommand command)
 
 void UpdateToolbar(ToolbarState state)
 {
-    if (frmMain *main = frmMain::Instance())
+    if (frmMain *main = Application::Current().MainWindow())
         main->UpdateToolbar(state);
 }
 

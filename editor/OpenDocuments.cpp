@@ -3,54 +3,30 @@
 #include "editor/frmPad.h"
 #include "platform/modAPI.h"
 
-namespace OpenDocuments {
-
-namespace {
-
-QList<frmPad *> &Documents()
+void OpenDocuments::Add(frmPad *document)
 {
-    static QList<frmPad *> documents;
-    return documents;
+    documents.append(document);
 }
 
-} // namespace
-
-void Add(frmPad *document)
+void OpenDocuments::Remove(frmPad *document)
 {
-    Documents().append(document);
+    documents.removeAll(document);
 }
 
-void Remove(frmPad *document)
+frmPad *OpenDocuments::Find(const QString &key) const
 {
-    Documents().removeAll(document);
-}
-
-const QList<frmPad *> &All()
-{
-    return Documents();
-}
-
-frmPad *Find(const QString &key)
-{
-    for (frmPad *document : Documents()) {
+    for (frmPad *document : documents) {
         if (QString::number(document->ID()) == key)
             return document;
     }
     return nullptr;
 }
 
-bool IsEmpty()
+frmPad *OpenDocuments::WithFile(const QString &path) const
 {
-    return Documents().isEmpty();
-}
-
-frmPad *WithFile(const QString &path)
-{
-    for (frmPad *document : Documents()) {
+    for (frmPad *document : documents) {
         if (modAPI::SamePath(document->Caption(), path))
             return document;
     }
     return nullptr;
 }
-
-} // namespace OpenDocuments

@@ -7,14 +7,17 @@ class frmPad;
 
 // The program's open documents, keyed by the decimal text of their ID, in the order they
 // were created.
-namespace OpenDocuments {
+class OpenDocuments {
+public:
+    void Add(frmPad *document);
+    void Remove(frmPad *document);
+    const QList<frmPad *> &All() const { return documents; }
+    // The document keyed key, or nullptr.
+    frmPad *Find(const QString &key) const;
+    bool IsEmpty() const { return documents.isEmpty(); }
+    // The open document whose file is path, or nullptr.
+    frmPad *WithFile(const QString &path) const;
 
-void Add(frmPad *document);
-void Remove(frmPad *document);
-const QList<frmPad *> &All();
-frmPad *Find(const QString &key);
-bool IsEmpty();
-// The open document whose file is path, or nullptr.
-frmPad *WithFile(const QString &path);
-
-} // namespace OpenDocuments
+private:
+    QList<frmPad *> documents;
+};

@@ -1,5 +1,6 @@
 #include "editor/frmPad.h"
 
+#include "app/Application.h"
 #include "app/FileOpener.h"
 #include "app/PointerGuard.h"
 #include "app/frmMain.h"
@@ -49,7 +50,7 @@ bool JspEnabled()
 
 const CommandMenus *FrameMenus()
 {
-    const frmMain *main = frmMain::Instance();
+    const frmMain *main = Application::Current().MainWindow();
     return main ? &main->Menus() : nullptr;
 }
 
@@ -74,7 +75,7 @@ frmPad::frmPad(QWidget *parent)
       menus(CommandMenus::Build(this, this, FrameMenus()))
 {
     SetID(++LastDocumentID);
-    OpenDocuments::Add(this);
+    Application::Current().Documents().Add(this);
     setWindowTitle(UntitledPrefix);
     setAcceptDrops(true);
 
@@ -125,7 +126,7 @@ frmPad::frmPad(QWidget *parent)
 
 frmPad::~frmPad()
 {
-    OpenDocuments::Remove(this);
+    Application::Current().Documents().Remove(this);
 }
 
 void frmPad::SetID(int value)
@@ -151,7 +152,7 @@ QMdiSubWindow *frmPad::SubWindow() const
 
 void frmPad::ShowDocument()
 {
-    frmMain *main = frmMain::Instance();
+    frmMain *main = Application::Current().MainWindow();
     if (SubWindow() == nullptr && main != nullptr) {
         QMdiSubWindow *window = main->Workspace()->addSubWindow(this);
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -178,7 +179,7 @@ void frmPad::ConnectMenus()
     connect(menus.Menu(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this,
             [undo] { undo->setEnabled(SendEditMessage(EditCommand::CanUndo) != 0); });
     connect(menus.Menu(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this, [this] {
-        if (frmMain *main = frmMain::Instance())
+        if (frmMain *main = Application::Current().MainWindow())
             main->ListWindows(menus.Menu(QStringLiteral("mnuWindow")));
     });
 }
@@ -274,7 +275,7 @@ void frmPad::ShowRecentFiles(const QStringList &entries)
 void frmPad::TextChanged()
 {
     Modified = true;
-    FindHandler::Program().SearchState = 0;
+    Application::Current().Find().SearchState = 0;
     if (environment == DocumentEnvironment::Web && previewState != PreviewLayout::None)
         ArmPreviewTimer();
 }
@@ -342,8 +343,8 @@ void frmPad::Unload()
         return;
     unloading = true;
     FileNumber.close();
-    OpenDocuments::Remove(this);
-    if (OpenDocuments::IsEmpty()) {
+    Application::Current().Documents().Remove(this);
+    if (Application::Current().Documents().IsEmpty()) {
         UpdateToolbar(ToolbarState::NoDocument);
         RebuildRecentMenus();
     }

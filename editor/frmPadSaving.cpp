@@ -1,5 +1,6 @@
 #include "editor/frmPad.h"
 
+#include "app/Application.h"
 #include "app/FileOpener.h"
 #include "app/PointerGuard.h"
 #include "app/frmMain.h"
@@ -63,7 +64,7 @@ bool frmPad::SaveAs(const QString &PreferredFilename)
                 continue;
             if (answer != QMessageBox::Yes)
                 return false;
-            if (OpenDocuments::WithFile(target) != nullptr) {
+            if (Application::Current().Documents().WithFile(target) != nullptr) {
                 QMessageBox::warning(this, Korvel,
                                      QStringLiteral("The file you want to replace is currently open.\n"
                                                     "Please close the file and try again."));
@@ -103,7 +104,7 @@ bool frmPad::WriteDocumentFile(const QString &path)
     Modified = false;
     buffer->EmptyUndo();
     CommDlg->setDirectory(FolderOf(path));
-    if (frmMain *main = frmMain::Instance())
+    if (frmMain *main = Application::Current().MainWindow())
         main->CommDlg->setDirectory(FolderOf(path));
     AddRecentFile(path);
     return true;

@@ -1,5 +1,6 @@
 #include "javatools/DialogPrompts.h"
 
+#include "app/Application.h"
 #include "app/frmMain.h"
 #include "javatools/ChooseFolder.h"
 
@@ -13,10 +14,10 @@ DialogPrompts &DialogPrompts::Program()
 
 QString DialogPrompts::ChooseFolder(const QString &prompt, const QString &initialFolder)
 {
-    return ::ChooseFolder(frmMain::Instance(), prompt, initialFolder);
+    return ::ChooseFolder(Application::Current().MainWindow(), prompt, initialFolder);
 }
 
 void DialogPrompts::ShowError(const QString &message)
 {
-    QMessageBox::critical(frmMain::Instance(), QStringLiteral("Korvel"), message);
+    QMessageBox::critical(Application::Current().MainWindow(), QStringLiteral("Korvel"), message);
 }

@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "app/RecentFiles.h"
 #include "app/SettingsStore.h"
 #include "app/modAction.h"
@@ -191,7 +192,7 @@ void tst_OpenSave::open_path_only_activates_its_document()
 
     ChooseFile(path);
     first->Menus().Action("mnuFileOpen")->trigger();
-    QCOMPARE(OpenDocuments::All().size(), 2);
+    QCOMPARE(Application::Current().Documents().All().size(), 2);
     QCOMPARE(ActiveDocument(), first);
     QCOMPARE(first->ID(), before);
     QCOMPARE(first->Buffer().Text(), QStringLiteral("edited class A {}")); // not reloaded
@@ -200,7 +201,7 @@ void tst_OpenSave::open_path_only_activates_its_document()
     // Letter case makes another file here.
     const QString upper = Files().WriteFile(QStringLiteral("A.java"), "class B {}\n");
     QVERIFY(OpenFile(upper) != first);
-    QCOMPARE(OpenDocuments::All().size(), 3);
+    QCOMPARE(Application::Current().Documents().All().size(), 3);
 }
 
 void tst_OpenSave::unopenable_paths_data()
@@ -236,7 +237,7 @@ void tst_OpenSave::unopenable_paths()
     QVERIFY(clock.elapsed() < 5000);
     QCOMPARE(message, QStringLiteral("Error opening file: ") + path);
     QCOMPARE(icon, QMessageBox::Warning);
-    QVERIFY(OpenDocuments::IsEmpty());
+    QVERIFY(Application::Current().Documents().IsEmpty());
     QCOMPARE(RecentFileEntries(), QStringList({Files().Folder() + QStringLiteral("newest.txt"), kept}));
     QCOMPARE(Captions(Main().Menus().RecentItems()),
              QStringList({QStringLiteral("&1 ") + Files().Folder() + QStringLiteral("newest.txt"), QStringLiteral("&2 ") + kept}));
@@ -255,7 +256,7 @@ void tst_OpenSave::size_limit_counts_bytes_on_disk()
     AnswerMessageBox(QMessageBox::Ok, &message);
     OpenDocumentFile(tooLarge);
     QCOMPARE(message, QStringLiteral("The file is too large to open."));
-    QCOMPARE(OpenDocuments::All().size(), 1);
+    QCOMPARE(Application::Current().Documents().All().size(), 1);
     QCOMPARE(RecentFileEntries(), QStringList{largest});
 }
 
@@ -451,13 +452,13 @@ void tst_OpenSave::save_prompt_answers()
     document->Menus().Action("mnuFileClose")->trigger();
     QCOMPARE(prompt, QStringLiteral("The text in [") + caption + QStringLiteral("] has changed.\nDo you want to save the changes?"));
     QCOMPARE(icon, QMessageBox::Warning);
-    QCOMPARE(OpenDocuments::IsEmpty(), closed);
+    QCOMPARE(Application::Current().Documents().IsEmpty(), closed);
     if (situation != u"untitled")
         QCOMPARE(Files().ReadFile(path), onDisk);
     if (situation == u"folder removed")
         QVERIFY2(error.startsWith(QStringLiteral("Error #")), qPrintable(error));
     if (!closed) {
-        QCOMPARE(OpenDocuments::All(), QList<frmPad *>{document});
+        QCOMPARE(Application::Current().Documents().All(), QList<frmPad *>{document});
         QCOMPARE(ActiveDocument(), document);
         QCOMPARE(Main().menuBar()->actions().value(0), document->Menus().Menu("mnuFile")->menuAction());
         QCOMPARE(document->Buffer().Text(), text);
@@ -488,7 +489,7 @@ void tst_OpenSave::recent_list_in_settings_and_menus()
     QCOMPARE(RecentFileEntries(), QStringList({c, b, a}));
     const QStringList captions({QStringLiteral("&1 ") + c, QStringLiteral("&2 ") + b, QStringLiteral("&3 ") + a});
     QCOMPARE(Captions(Main().Menus().RecentItems()), captions);
-    for (frmPad *document : OpenDocuments::All()) {
+    for (frmPad *document : Application::Current().Documents().All()) {
         QCOMPARE(Captions(document->Menus().RecentItems()), captions);
         QVERIFY(document->Menus().Action("mnuRecentFile(0)")->isVisible());
     }
@@ -625,7 +626,7 @@ void tst_OpenSave::shutdown_stops_when_a_save_does_not_go_through()
         box->button(QMessageBox::Yes)->click();
     });
     QVERIFY(!Main().close());
-    QCOMPARE(OpenDocuments::All(), QList<frmPad *>{document});
+    QCOMPARE(Application::Current().Documents().All(), QList<frmPad *>{document});
     QCOMPARE(document->Buffer().Text(), QStringLiteral("unsaved"));
     QVERIFY(document->Modified);
 }
@@ -670,7 +671,7 @@ void tst_OpenSave::closing_deletes_only_our_preview_file()
     frmPad *document = OpenFile(path);
     QVERIFY(document);
     document->Menus().Action("mnuFileClose")->trigger();
-    QVERIFY(OpenDocuments::IsEmpty());
+    QVERIFY(Application::Current().Documents().IsEmpty());
     QCOMPARE(QFileInfo::exists(temporary), !deleted);
     if (!deleted && preview != "fifo")
         QCOMPARE(Files().ReadFile(temporary), preview);

@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "app/CommandMenus.h"
 #include "app/ImageList.h"
 #include "app/SettingsStore.h"
@@ -98,7 +99,7 @@ void tst_frmMain::init()
 
 void tst_frmMain::cleanup()
 {
-    for (frmPad *document : OpenDocuments::All())
+    for (frmPad *document : Application::Current().Documents().All())
         document->Modified = false;
     window.reset();
     environment.reset();
@@ -287,8 +288,8 @@ void tst_frmMain::command_line_file_opens()
 {
     const QString path = environment->WriteFile(QStringLiteral("Hello.java"), "class Hello {}\n");
     frmMain &main = Start(path);
-    QCOMPARE(OpenDocuments::All().size(), 1);
-    frmPad *document = OpenDocuments::All().constFirst();
+    QCOMPARE(Application::Current().Documents().All().size(), 1);
+    frmPad *document = Application::Current().Documents().All().constFirst();
     QCOMPARE(document->Caption(), path);
     QCOMPARE(document->Environment(), DocumentEnvironment::Java);
     QCOMPARE(main.menuBar()->actions().size(), 10); // the document's menus replace the frame's
@@ -300,7 +301,7 @@ void tst_frmMain::command_line_file_opens()
     window.reset();
     Start(environment->Folder() + QStringLiteral("missing.java"));
     QCOMPARE(message, QStringLiteral("Error opening file: ") + environment->Folder() + QStringLiteral("missing.java"));
-    QVERIFY(OpenDocuments::IsEmpty());
+    QVERIFY(Application::Current().Documents().IsEmpty());
 }
 
 void tst_frmMain::dropped_files_open_in_order()
@@ -316,16 +317,16 @@ void tst_frmMain::dropped_files_open_in_order()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&main, &drop);
-    QCOMPARE(OpenDocuments::All().size(), 3);
-    QCOMPARE(OpenDocuments::All().at(0)->Caption(), urls.at(0).toLocalFile());
-    QCOMPARE(OpenDocuments::All().at(2)->Caption(), urls.at(2).toLocalFile());
-    QCOMPARE(OpenDocuments::All().at(2)->Environment(), DocumentEnvironment::Web);
+    QCOMPARE(Application::Current().Documents().All().size(), 3);
+    QCOMPARE(Application::Current().Documents().All().at(0)->Caption(), urls.at(0).toLocalFile());
+    QCOMPARE(Application::Current().Documents().All().at(2)->Caption(), urls.at(2).toLocalFile());
+    QCOMPARE(Application::Current().Documents().All().at(2)->Environment(), DocumentEnvironment::Web);
 
     QMimeData text;
     text.setText(QStringLiteral("just text"));
     QDropEvent textDrop(QPointF(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(main.Toolbar(), &textDrop);
-    QCOMPARE(OpenDocuments::All().size(), 3);
+    QCOMPARE(Application::Current().Documents().All().size(), 3);
 }
 
 void tst_frmMain::empty_temp_folder_is_removed_at_shutdown()
@@ -352,13 +353,13 @@ void tst_frmMain::cancel_at_a_save_prompt_stops_shutdown()
     const QString second = environment->WriteFile(QStringLiteral("b.txt"), "b\n");
     main.Load(first);
     main.Load(second);
-    QCOMPARE(OpenDocuments::All().size(), 2);
-    for (frmPad *document : OpenDocuments::All())
+    QCOMPARE(Application::Current().Documents().All().size(), 2);
+    for (frmPad *document : Application::Current().Documents().All())
         document->Modified = true;
     // No for the first, Cancel for the second: nothing closes, nothing is saved.
     AnswerMessageBoxes({QMessageBox::No, QMessageBox::Cancel});
     QVERIFY(!main.close());
-    QCOMPARE(OpenDocuments::All().size(), 2);
+    QCOMPARE(Application::Current().Documents().All().size(), 2);
     QCOMPARE(Setting("WindowState"), QStringLiteral("<absent>"));
 }
 

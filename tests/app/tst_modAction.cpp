@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "app/frmMain.h"
 #include "app/modAction.h"
 #include "editor/EditBuffer.h"
@@ -46,7 +47,7 @@ void tst_modAction::init()
 
 void tst_modAction::cleanup()
 {
-    for (frmPad *document : OpenDocuments::All())
+    for (frmPad *document : Application::Current().Documents().All())
         document->Modified = false;
     window.reset();
     environment.reset();

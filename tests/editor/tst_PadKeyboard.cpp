@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "app/SettingsStore.h"
 #include "app/frmMain.h"
 #include "editor/EditBuffer.h"
@@ -51,7 +52,7 @@ void tst_PadKeyboard::init()
 
 void tst_PadKeyboard::cleanup()
 {
-    for (frmPad *open : OpenDocuments::All())
+    for (frmPad *open : Application::Current().Documents().All())
         open->Modified = false;
     window.reset();
     environment.reset();

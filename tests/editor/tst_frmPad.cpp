@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "app/SettingsStore.h"
 #include "app/modAction.h"
 #include "editor/EditBuffer.h"
@@ -101,7 +102,7 @@ void tst_frmPad::numbers_are_never_reused()
     frmPad *opened = OpenFile(path);
     QVERIFY(opened);
     const int first = opened->ID();
-    QCOMPARE(OpenDocuments::Find(QString::number(first)), opened);
+    QCOMPARE(Application::Current().Documents().Find(QString::number(first)), opened);
 
     frmPad *untitled = ShowUntitledDocument();
     QCOMPARE(untitled->ID(), first + 1);
@@ -113,7 +114,7 @@ void tst_frmPad::numbers_are_never_reused()
 
     // Closing a document frees no number for the next one.
     opened->SubWindow()->close();
-    QCOMPARE(OpenDocuments::Find(QString::number(first)), nullptr);
+    QCOMPARE(Application::Current().Documents().Find(QString::number(first)), nullptr);
     QCOMPARE(ShowUntitledDocument()->ID(), first + 2);
     QCOMPARE(OpenFile(path)->ID(), first + 3);
 }
@@ -187,7 +188,7 @@ void tst_frmPad::options_apply_hides_servlet_in_web()
     QVERIFY(Shown(web->Menus().Menu("mnuServlet")));
     QVERIFY(web->Menus().Action("mnuHelpSep")->isVisible());
 
-    for (frmPad *document : OpenDocuments::All())
+    for (frmPad *document : Application::Current().Documents().All())
         document->UpdateSettings();
     QVERIFY(!Shown(web->Menus().Menu("mnuServlet")));
     QVERIFY(!web->Menus().Action("mnuHelpServlet")->isVisible());
@@ -369,19 +370,19 @@ void tst_frmPad::text_change_marks_modified()
 {
     frmPad *document = ShowUntitledDocument();
     QVERIFY(!document->Modified);
-    FindHandler::Program().SearchState = 1;
+    Application::Current().Find().SearchState = 1;
     QTest::keyClicks(document->Text1, QStringLiteral("ab"));
     QCOMPARE(document->Buffer().Text(), QStringLiteral("ab"));
     QVERIFY(document->Modified);
-    QCOMPARE(FindHandler::Program().SearchState, 0);
+    QCOMPARE(Application::Current().Find().SearchState, 0);
 
     document->Modified = false;
-    FindHandler::Program().SearchState = 1;
+    Application::Current().Find().SearchState = 1;
     document->Menus().Action("mnuEditSelectAll")->trigger();
     QVERIFY(!document->Modified); // selecting changes no text
     document->Buffer().ReplaceSelection(QStringLiteral("c"));
     QVERIFY(document->Modified);
-    QCOMPARE(FindHandler::Program().SearchState, 0);
+    QCOMPARE(Application::Current().Find().SearchState, 0);
 }
 
 void tst_frmPad::menus_and_toolbar_follow_the_active_document()
@@ -400,7 +401,7 @@ void tst_frmPad::menus_and_toolbar_follow_the_active_document()
 
     // Closing the active document hands menus and toolbar to the one left.
     web->Menus().Action("mnuFileClose")->trigger();
-    QCOMPARE(OpenDocuments::All(), QList<frmPad *>{java});
+    QCOMPARE(Application::Current().Documents().All(), QList<frmPad *>{java});
     QCOMPARE(ActiveDocument(), java);
     QCOMPARE(MenuBarMenus(main), java->Menus().Bar());
     QVERIFY(buttons.Action("mnuToolsCompile")->isVisible());
@@ -409,7 +410,7 @@ void tst_frmPad::menus_and_toolbar_follow_the_active_document()
 
     // After the last one the frame's own menus come back and the toolbar has no document.
     buttons.Action("mnuFileClose")->trigger();
-    QVERIFY(OpenDocuments::IsEmpty());
+    QVERIFY(Application::Current().Documents().IsEmpty());
     QCOMPARE(MenuBarMenus(main), own);
     for (const QString &name : DocumentGroup)
         QVERIFY2(!buttons.Action(name)->isEnabled(), qPrintable(name));
@@ -466,7 +467,7 @@ void tst_frmPad::control_f4_asks_before_closing()
     AnswerMessageBox(QMessageBox::No, &prompt);
     QTest::keyClick(document->Text1, Qt::Key_F4, Qt::ControlModifier);
     QCOMPARE(prompt, QStringLiteral("The text in [") + document->Caption() + QStringLiteral("] has changed.\nDo you want to save the changes?"));
-    QTRY_COMPARE(OpenDocuments::All(), QList<frmPad *>{kept});
+    QTRY_COMPARE(Application::Current().Documents().All(), QList<frmPad *>{kept});
 }
 
 void tst_frmPad::dropped_files_open_as_documents_data()
@@ -500,9 +501,9 @@ void tst_frmPad::dropped_files_open_as_documents()
     QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &drop);
 
-    QCOMPARE(OpenDocuments::All().size(), 4);
+    QCOMPARE(Application::Current().Documents().All().size(), 4);
     for (int index = 0; index < 3; ++index)
-        QCOMPARE(OpenDocuments::All().at(index + 1)->Caption(), urls.at(index).toLocalFile());
+        QCOMPARE(Application::Current().Documents().All().at(index + 1)->Caption(), urls.at(index).toLocalFile());
     QCOMPARE(ActiveDocument()->Caption(), urls.at(2).toLocalFile());
     QCOMPARE(document->Buffer().Text(), QStringLiteral("before"));
     QVERIFY(!document->Modified);

@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "javatools/RunningCommand.h"
 #include "support/DocumentWindows.h"
 
@@ -43,10 +44,10 @@ void tst_RunningCommand::main_window_stays_open_while_any_command_runs()
         RunningCommand command(nullptr);
         QVERIFY(!fixture.window.close());
         QVERIFY(fixture.window.isVisible());
-        QCOMPARE(OpenDocuments::All().size(), 1);
+        QCOMPARE(Application::Current().Documents().All().size(), 1);
     }
     QVERIFY(fixture.window.close());
-    QVERIFY(OpenDocuments::IsEmpty());
+    QVERIFY(Application::Current().Documents().IsEmpty());
 }
 
 QTEST_MAIN(tst_RunningCommand)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Application.h"
 #include "app/FileOpener.h"
 #include "app/frmMain.h"
 #include "editor/OpenDocuments.h"
@@ -21,7 +22,7 @@ public:
     }
     ~MainWindowFixture()
     {
-        for (frmPad *document : OpenDocuments::All())
+        for (frmPad *document : Application::Current().Documents().All())
             document->Modified = false;
     }
     MainWindowFixture(const MainWindowFixture &) = delete;
@@ -41,7 +42,7 @@ inline frmPad *ShowUntitledDocument(DocumentEnvironment environment = DocumentEn
 inline frmPad *OpenFile(const QString &path)
 {
     OpenDocumentFile(path);
-    return OpenDocuments::WithFile(path);
+    return Application::Current().Documents().WithFile(path);
 }
 
 // Whether a menu of the menu bar is shown.

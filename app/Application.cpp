@@ -1,0 +1,34 @@
+#include "app/Application.h"
+
+#include "app/SettingsStore.h"
+
+namespace {
+
+Application *Newest = nullptr;
+
+} // namespace
+
+Application::Application() : previous(Newest)
+{
+    Newest = this;
+}
+
+Application::~Application()
+{
+    if (Newest == this)
+        Newest = previous;
+}
+
+Application &Application::Current()
+{
+    if (Newest == nullptr) {
+        static Application fallback;
+        return fallback;
+    }
+    return *Newest;
+}
+
+SettingsStore &Application::Settings() const
+{
+    return SettingsStore::Program();
+}

@@ -1,7 +1,0 @@
-#include "find/FindHandler.h"
-
-FindHandler &FindHandler::Program()
-{
-    static FindHandler handler;
-    return handler;
-}
