@@ -2,11 +2,11 @@
 // (which reads several settings and records the file in the recent list), in a real main
 // window offscreen. Run by hand: QT_QPA_PLATFORM=offscreen bench/bench_settings
 
+#include "app/Application.h"
 #include "app/FileOpener.h"
 #include "app/SettingsStore.h"
 #include "app/frmMain.h"
 #include "app/modUtility.h"
-#include "editor/OpenDocuments.h"
 #include "editor/frmPad.h"
 
 #include <QApplication>
@@ -80,7 +80,7 @@ int main(int argc, char **argv)
         OpenDocumentFile(path);
         opens.push_back(clock.nsecsElapsed() / 1e6);
         QCoreApplication::processEvents();
-        for (frmPad *document : OpenDocuments::All())
+        for (frmPad *document : Application::Current().Documents().All())
             document->Unload();
         QCoreApplication::processEvents();
     }
