@@ -7,7 +7,6 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <unistd.h>
 
 int main(int argc, char **argv)
 {
@@ -20,11 +19,6 @@ int main(int argc, char **argv)
             return 0;
         }
     }
-
-    // The preview's browser needs shared contexts, and as root its sandbox cannot start.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("korvel"));

@@ -39,7 +39,6 @@ public:
 
 int Child(int argc, char **argv, const char *settingsPath)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     SettingsStore::UseFile(QString::fromLocal8Bit(settingsPath));
     frmMain window;

@@ -12,6 +12,7 @@
 #include "editor/OpenDocuments.h"
 #include "editor/PadStatusBar.h"
 #include "editor/PreviewFile.h"
+#include "editor/PreviewPane.h"
 #include "editor/TextAreaBuffer.h"
 #include "find/FindHandler.h"
 #include "javatools/RunningCommand.h"
@@ -29,6 +30,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -71,7 +73,7 @@ bool HasFiles(const QMimeData *data)
 
 frmPad::frmPad(QWidget *parent)
     : QWidget(parent), Text1(new QPlainTextEdit(this)), StatusBar(new PadStatusBar(this)),
-      picPreview(new QWidget(this)), CommDlg(new QFileDialog(this)), buffer(new TextAreaBuffer(Text1)),
+      picPreview(new PreviewPane(this)), CommDlg(new QFileDialog(this)), buffer(new TextAreaBuffer(Text1)),
       menus(CommandMenus::Build(this, this, FrameMenus()))
 {
     SetID(++LastDocumentID);
@@ -87,8 +89,8 @@ frmPad::frmPad(QWidget *parent)
     Text1->installEventFilter(this);
     Text1->viewport()->installEventFilter(this);
     setFocusProxy(Text1);
-    picPreview->setObjectName(QStringLiteral("picPreview"));
     picPreview->hide();
+    connect(picPreview->cmdPreview, &QToolButton::clicked, this, &frmPad::RefreshPreview);
 
     CommDlg->setAcceptMode(QFileDialog::AcceptSave);
     CommDlg->setFileMode(QFileDialog::AnyFile);
@@ -198,11 +200,13 @@ void frmPad::SetEnvironment(DocumentEnvironment value)
     LayOut();
     const bool web = environment == DocumentEnvironment::Web;
     if (previewState != PreviewLayout::None && web) {
-        previewTag = QStringLiteral("1");
+        picPreview->Tag = QStringLiteral("1");
         RefreshPreview();
     } else {
         tmrUpdate.stop();
     }
+    if (HasFile())
+        picPreview->EnableBaseUrl(Text1->palette().color(QPalette::Base));
     for (const PreviewLayout each : Layouts)
         StatusBar->Panel(PreviewPanel(each))->setVisible(web);
     if (environment == DocumentEnvironment::Text) {
@@ -229,7 +233,7 @@ void frmPad::SetPreviewState(PreviewLayout value)
     for (const PreviewLayout each : Layouts)
         StatusBar->SetBevel(PreviewPanel(each), each == previewState ? 1 : 2);
     if (previewState != PreviewLayout::None && environment == DocumentEnvironment::Web) {
-        previewTag = QStringLiteral("1");
+        picPreview->Tag = QStringLiteral("1");
         RefreshPreview();
     } else {
         tmrUpdate.stop();
@@ -264,6 +268,7 @@ void frmPad::UpdateSettings()
     menus.Menu(QStringLiteral("mnuServlet"))->menuAction()->setVisible(servlet);
     menus.Action(QStringLiteral("mnuHelpServlet"))->setVisible(servlet);
     LayOut();
+    picPreview->LayOut();
     tmrUpdate.setInterval(RefreshDelay());
 }
 
@@ -289,9 +294,7 @@ void frmPad::ArmPreviewTimer()
 
 void frmPad::RefreshPreview()
 {
-    // The pane's browser shows the refreshed page once it exists; until then a refresh only
-    // settles the timer and the navigation tag.
-    previewTag = QStringLiteral("0");
+    picPreview->Refresh({HasFile() ? Caption() : QString(), id, buffer->Text(), Format});
     tmrUpdate.stop();
 }
 

@@ -11,6 +11,7 @@
 
 class EditBuffer;
 class PadStatusBar;
+class PreviewPane;
 class QFileDialog;
 class QMdiSubWindow;
 class QPlainTextEdit;
@@ -80,7 +81,7 @@ public:
 
     QPlainTextEdit *Text1;
     PadStatusBar *StatusBar;
-    QWidget *picPreview;
+    PreviewPane *picPreview;
     QTimer tmrLine;
     QTimer tmrUpdate;
     QFileDialog *CommDlg;
@@ -101,13 +102,11 @@ private:
     void ArmPreviewTimer();
     bool KeyDown(QKeyEvent *event);
     void RebindFile(const QString &path);
-    void DeletePreviewFile();
 
     int id = 0;
     DocumentEnvironment environment = DocumentEnvironment::Text;
     PreviewLayout previewState = PreviewLayout::None;
     bool unloading = false;
-    QString previewTag = QStringLiteral("0");
     EditBuffer *buffer;
     CommandMenus menus;
 };

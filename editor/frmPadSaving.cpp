@@ -8,6 +8,7 @@
 #include "editor/DocumentFile.h"
 #include "editor/EditBuffer.h"
 #include "editor/OpenDocuments.h"
+#include "editor/PreviewPane.h"
 #include "editor/PrintPainter.h"
 #include "javatools/modJava.h"
 #include "platform/modAPI.h"
@@ -15,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -102,6 +104,7 @@ bool frmPad::WriteDocumentFile(const QString &path)
     }
     SetCaption(path);
     Modified = false;
+    picPreview->EnableBaseUrl(Text1->palette().color(QPalette::Base));
     buffer->EmptyUndo();
     CommDlg->setDirectory(FolderOf(path));
     if (frmMain *main = Application::Current().MainWindow())

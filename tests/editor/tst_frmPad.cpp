@@ -3,6 +3,7 @@
 #include "app/modAction.h"
 #include "editor/EditBuffer.h"
 #include "editor/PadStatusBar.h"
+#include "editor/PreviewPane.h"
 #include "find/FindHandler.h"
 #include "support/DocumentWindows.h"
 #include "support/ModalAnswer.h"

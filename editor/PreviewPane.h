@@ -1,0 +1,62 @@
+#pragma once
+
+#include "editor/DocumentFormat.h"
+
+#include <QUrl>
+#include <QWidget>
+
+#include <memory>
+
+class PreviewBrowser;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+// What a preview shows: the document's text, and where and how its temporary file is written.
+struct PreviewSource {
+    QString filePath; // "" for an untitled document
+    int id = 0;
+    QString text;
+    DocumentFormat format;
+};
+
+// The preview pane of a web document: the alternate base URL field, the refresh button and
+// the browser, which is made at the first refresh so that the web engine loads only then.
+class PreviewPane : public QWidget {
+    Q_OBJECT
+public:
+    explicit PreviewPane(QWidget *parent = nullptr);
+    ~PreviewPane() override;
+
+    // Writes the temporary file, then navigates to the preview (Tag "1", or the preview's
+    // address changed since the last navigation) or reloads the page shown.
+    void Refresh(const PreviewSource &source);
+    // The field and the button above the browser when Web/AltBaseURL is set, else the
+    // browser alone.
+    void LayOut();
+    // The base URL field takes the text area's background once the document has a file.
+    void EnableBaseUrl(const QColor &background);
+    // nullptr until the first refresh, and when the preview module cannot be loaded.
+    PreviewBrowser *Browser() const { return brwPreview.get(); }
+
+    // "1" when the next refresh must navigate, "0" when it reloads.
+    QString Tag = QStringLiteral("0");
+    // Set from the program's navigation request until the browser announces it.
+    bool ProgramNavigation = false;
+
+    QLabel *lblPreview;
+    QLineEdit *txtPreview;
+    QToolButton *cmdPreview;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    PreviewBrowser *MakeBrowser();
+    void ShowBusyPointer(bool busy);
+
+    std::unique_ptr<PreviewBrowser> brwPreview;
+    bool browserTried = false;
+    bool pointerShown = false;
+    QUrl shownUrl;
+};
