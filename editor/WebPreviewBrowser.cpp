@@ -1,5 +1,6 @@
 #include "editor/WebPreviewBrowser.h"
 
+#include "editor/LocalFileReadBlocker.h"
 #include "editor/WebPreviewPage.h"
 
 #include <QWebEngineDownloadRequest>
@@ -11,10 +12,11 @@ WebPreviewBrowser::WebPreviewBrowser(QWidget *parent, Events events)
     : QWebEngineView(parent), events(std::move(events)), profile(new QWebEngineProfile(this))
 {
     profile->setHttpCacheType(QWebEngineProfile::NoCache);
-    // As a desktop browser treats a page opened from a file: its remote images, style sheets
-    // and scripts load, but its scripts cannot read other local files.
+    // As a desktop browser treats a page opened from a file: what it references from the web
+    // loads, and its scripts cannot read local files. Turning LocalContentCanAccessFileUrls
+    // off instead would also stop the images and links of the files beside the page.
     profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    profile->setUrlRequestInterceptor(new LocalFileReadBlocker(profile));
     connect(profile, &QWebEngineProfile::downloadRequested, this, [](QWebEngineDownloadRequest *download) { download->cancel(); });
 
     setPage(new WebPreviewPage(profile, this->events.navigationRequested, this));
