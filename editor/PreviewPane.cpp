@@ -7,6 +7,7 @@
 #include "editor/PreviewFile.h"
 #include "editor/PreviewModule.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>

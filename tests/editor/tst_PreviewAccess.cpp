@@ -46,7 +46,7 @@ void tst_PreviewAccess::local_page_reaches_the_web_but_not_local_files()
         "</script>\n";
     frmPad *document = OpenFile(fixture.environment.WriteFile(QStringLiteral("access.html"), page));
     QVERIFY(document != nullptr);
-    document->SetPreviewState(1);
+    document->SetPreviewState(PreviewLayout::Horizontal);
 
     QTRY_COMPARE(server.RequestsFor(QStringLiteral("/remote.png")).size(), 1);
     QTRY_COMPARE(server.RequestsFor(QStringLiteral("/report?beside=")).size(), 1);

@@ -36,7 +36,7 @@ void tst_PreviewLoading::web_engine_waits_for_the_first_preview()
     QVERIFY(!WebEngineMapped());
 
     QCoreApplication::addLibraryPath(QStringLiteral(KORVEL_PREVIEW_DIR));
-    page->SetPreviewState(1);
+    page->SetPreviewState(PreviewLayout::Horizontal);
     QVERIFY(WebEngineMapped());
     PreviewBrowser *browser = page->picPreview->Browser();
     QVERIFY(browser != nullptr);

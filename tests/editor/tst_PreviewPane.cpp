@@ -115,9 +115,9 @@ void tst_PreviewPane::untitled_preview_file_holds_the_text()
     QFETCH(QString, suffix);
     QFETCH(QByteArray, expected);
     QFETCH(QString, title);
-    frmPad *document = ShowUntitledDocument(2);
+    frmPad *document = ShowUntitledDocument(DocumentEnvironment::Web);
     SetText(document, text);
-    document->SetPreviewState(1);
+    document->SetPreviewState(PreviewLayout::Horizontal);
 
     const QString path = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/korvel/temp")
                          + QString::number(document->ID()) + suffix;
@@ -136,8 +136,8 @@ void tst_PreviewPane::comment_before_the_declaration_breaks_xml()
         QStringLiteral("broken.xml"),
         "<!--Temporary File [x] created by Korvel-->\n<?xml version=\"1.0\"?>\n"
         "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>xml</title></head></html>\n");
-    frmPad *document = ShowUntitledDocument(2);
-    document->SetPreviewState(1);
+    frmPad *document = ShowUntitledDocument(DocumentEnvironment::Web);
+    document->SetPreviewState(PreviewLayout::Horizontal);
     QTRY_VERIFY(!document->picPreview->Browser()->Busy());
     document->picPreview->Browser()->Navigate(QUrl::fromLocalFile(path));
     QTRY_COMPARE(Url(document), QUrl::fromLocalFile(path));
@@ -162,7 +162,7 @@ void tst_PreviewPane::first_refresh_through_a_server_adds_the_slash()
     QVERIFY(document != nullptr);
     QVERIFY(document->picPreview->txtPreview->isEnabled());
     document->picPreview->txtPreview->setText(server->Address() + QStringLiteral("/app"));
-    document->SetPreviewState(2);
+    document->SetPreviewState(PreviewLayout::Vertical);
 
     QCOMPARE(document->picPreview->txtPreview->text(), server->Address() + QStringLiteral("/app/"));
     QTRY_COMPARE(Title(document), QStringLiteral("served"));
@@ -175,7 +175,7 @@ void tst_PreviewPane::typing_refreshes_once_per_delay()
     SettingsStore::Program().SaveSetting(QStringLiteral("Web"), QStringLiteral("RefreshDelay"), QStringLiteral("600"));
     frmPad *document = OpenWebFile(QStringLiteral("typed.html"), "<title>typed</title>");
     document->picPreview->txtPreview->setText(server->Address() + QStringLiteral("/app/"));
-    document->SetPreviewState(1);
+    document->SetPreviewState(PreviewLayout::Horizontal);
     QTRY_COMPARE(server->RequestsFor(QStringLiteral("/app/")).size(), 1);
 
     document->Text1->moveCursor(QTextCursor::End);
@@ -200,7 +200,7 @@ void tst_PreviewPane::refresh_delay_zero_waits_for_the_button()
     SettingsStore::Program().SaveSetting(QStringLiteral("Web"), QStringLiteral("RefreshDelay"), QStringLiteral("0"));
     frmPad *document = OpenWebFile(QStringLiteral("still.html"), "<title>still</title>");
     document->picPreview->txtPreview->setText(server->Address() + QStringLiteral("/app/"));
-    document->SetPreviewState(1);
+    document->SetPreviewState(PreviewLayout::Horizontal);
     QTRY_COMPARE(Title(document), QStringLiteral("still"));
 
     document->Text1->moveCursor(QTextCursor::End);
@@ -220,7 +220,7 @@ void tst_PreviewPane::followed_link_gives_way_to_the_preview()
     frmPad *document = OpenWebFile(
         QStringLiteral("links.html"),
         "<title>links</title><a href=\"other.html\" style=\"display:block;width:100%;height:2000px\">away</a>");
-    document->SetPreviewState(1);
+    document->SetPreviewState(PreviewLayout::Horizontal);
     document->SubWindow()->resize(800, 600);
     QTRY_COMPARE(Title(document), QStringLiteral("links"));
     QTRY_VERIFY(!document->picPreview->Browser()->Busy());
@@ -238,9 +238,9 @@ void tst_PreviewPane::followed_link_gives_way_to_the_preview()
 
 void tst_PreviewPane::preview_follows_the_document_after_its_first_save()
 {
-    frmPad *document = ShowUntitledDocument(2);
+    frmPad *document = ShowUntitledDocument(DocumentEnvironment::Web);
     SetText(document, QStringLiteral("<title>before</title>"));
-    document->SetPreviewState(1);
+    document->SetPreviewState(PreviewLayout::Horizontal);
     QTRY_COMPARE(Title(document), QStringLiteral("before"));
     QVERIFY(!document->picPreview->txtPreview->isEnabled());
 
@@ -255,10 +255,10 @@ void tst_PreviewPane::preview_follows_the_document_after_its_first_save()
 
 void tst_PreviewPane::page_dialogs_stay_silent()
 {
-    frmPad *document = ShowUntitledDocument(2);
+    frmPad *document = ShowUntitledDocument(DocumentEnvironment::Web);
     SetText(document, QStringLiteral("<title>start</title><script>alert('a'); confirm('c'); prompt('p');"
                                      "console.log('l'); document.title = 'after';</script>"));
-    document->SetPreviewState(1);
+    document->SetPreviewState(PreviewLayout::Horizontal);
     // A dialog would hold the script until it closed: the title shows the script went on.
     QTRY_COMPARE(Title(document), QStringLiteral("after"));
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
@@ -282,7 +282,7 @@ void tst_PreviewPane::preview_file_beside_the_document()
     if (!existing.isEmpty())
         fixture->environment.WriteFile(QStringLiteral("page.tmp.html"), existing);
     frmPad *document = OpenWebFile(QStringLiteral("page.html"), "<title>page</title>");
-    document->SetPreviewState(1);
+    document->SetPreviewState(PreviewLayout::Horizontal);
     QTRY_VERIFY(!Title(document).isEmpty());
     QCOMPARE(fixture->environment.ReadFile(preview).contains("<title>page</title>"), ours);
 
@@ -307,8 +307,8 @@ void tst_PreviewPane::pane_layout_follows_alt_base_url()
     QFETCH(bool, fields);
     if (!setting.isEmpty())
         SettingsStore::Program().SaveSetting(QStringLiteral("Web"), QStringLiteral("AltBaseURL"), setting);
-    frmPad *document = ShowUntitledDocument(2);
-    document->SetPreviewState(2);
+    frmPad *document = ShowUntitledDocument(DocumentEnvironment::Web);
+    document->SetPreviewState(PreviewLayout::Vertical);
     PreviewPane *pane = document->picPreview;
     QCOMPARE(pane->txtPreview->isVisibleTo(pane), fields);
     QCOMPARE(pane->cmdPreview->isVisibleTo(pane), fields);
