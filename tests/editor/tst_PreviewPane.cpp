@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "app/SettingsStore.h"
 #include "editor/EditBuffer.h"
 #include "editor/PreviewBrowser.h"
@@ -287,7 +288,7 @@ void tst_PreviewPane::preview_file_beside_the_document()
     QCOMPARE(fixture->environment.ReadFile(preview).contains("<title>page</title>"), ours);
 
     document->SubWindow()->close();
-    QTRY_VERIFY(OpenDocuments::IsEmpty());
+    QTRY_VERIFY(Application::Current().Documents().IsEmpty());
     QCOMPARE(QFile::exists(preview), !ours);
     if (!ours)
         QCOMPARE(fixture->environment.ReadFile(preview), existing);
