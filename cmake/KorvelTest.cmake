@@ -1,14 +1,22 @@
-# korvel_add_test(<name> <source> [LIBRARIES <lib>...])
+# korvel_add_test(<name> <source> [X11] [LIBRARIES <lib>...])
 # One executable per test file, run offscreen with its own settings and runtime folders, so
-# no test ever touches the user's files.
+# no test ever touches the user's files. X11 marks a test whose behaviour depends on what a
+# real X server delivers (keyboard layouts, lock keys, key symbols with Shift): it runs on an
+# Xvfb of its own through xvfb-run, on the xcb platform, and drives input with xdotool.
 function(korvel_add_test name source)
-  cmake_parse_arguments(TEST "" "" "LIBRARIES" ${ARGN})
+  cmake_parse_arguments(TEST "X11" "" "LIBRARIES" ${ARGN})
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE korvel_testsupport Qt6::Test ${TEST_LIBRARIES})
-  add_test(NAME ${name} COMMAND ${name})
+  if(TEST_X11)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" $<TARGET_FILE:${name}>)
+    set(platform xcb)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(platform offscreen)
+  endif()
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
   file(MAKE_DIRECTORY ${home}/runtime)
   set_tests_properties(${name} PROPERTIES
     TIMEOUT 300
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_RUNTIME_DIR=${home}/runtime;KORVEL_BINARY=$<TARGET_FILE:korvel>")
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_RUNTIME_DIR=${home}/runtime;KORVEL_BINARY=$<TARGET_FILE:korvel>")
 endfunction()

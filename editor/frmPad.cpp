@@ -393,17 +393,24 @@ bool frmPad::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
         return watched == Text1 && KeyDown(static_cast<QKeyEvent *>(event));
-    case QEvent::KeyRelease:
-        ShiftHeld = (static_cast<QKeyEvent *>(event)->modifiers() & Qt::ShiftModifier) != 0;
-        StatusBar->RefreshLocks();
+    case QEvent::KeyRelease: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        ShiftHeld = (key->modifiers() & Qt::ShiftModifier) != 0;
+        // Asking the display costs a round trip, so only a lock key (or regaining the focus,
+        // after a change made elsewhere) asks.
+        if (key->key() == Qt::Key_CapsLock || key->key() == Qt::Key_NumLock)
+            StatusBar->RefreshLocks();
         break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
         tmrLine.start();
         break;
     case QEvent::FocusIn:
-        if (watched == Text1)
+        if (watched == Text1) {
             UpdateToolbar(ToolbarStateOf(environment));
+            StatusBar->RefreshLocks();
+        }
         break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
@@ -445,7 +452,6 @@ bool frmPad::KeyDown(QKeyEvent *event)
         TypedEnter(*buffer);
         swallowed = true;
     }
-    StatusBar->RefreshLocks();
     tmrLine.start();
     return swallowed;
 }
