@@ -55,8 +55,8 @@ void tst_LockPanels::panels_follow_lock_keys_pressed_in_the_document()
     QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
     document->Text1->setFocus();
     QTRY_VERIFY(document->Text1->hasFocus());
-    QLabel *caps = document->StatusBar->Panel(2);
-    QLabel *num = document->StatusBar->Panel(3);
+    QLabel *caps = document->StatusBar->Panel(StatusPanel::CapsLock);
+    QLabel *num = document->StatusBar->Panel(StatusPanel::NumLock);
     QTRY_VERIFY(!caps->isEnabled());
 
     Press("Caps_Lock");
@@ -79,7 +79,7 @@ void tst_LockPanels::panels_catch_up_when_the_document_regains_focus()
     QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
     document->Text1->setFocus();
     QTRY_VERIFY(document->Text1->hasFocus());
-    QLabel *caps = document->StatusBar->Panel(2);
+    QLabel *caps = document->StatusBar->Panel(StatusPanel::CapsLock);
     QTRY_VERIFY(!caps->isEnabled());
 
     // Caps Lock pressed while another window has the keyboard.
