@@ -9,6 +9,7 @@
 // included), otherwise on whatever QT_QPA_PLATFORM and DISPLAY say.
 
 #include "ReadyReport.h"
+#include "app/Application.h"
 #include "app/SettingsStore.h"
 #include "app/frmMain.h"
 #include "editor/OpenDocuments.h"
@@ -35,7 +36,7 @@ int EditorChild(int argc, char **argv)
     const QString path = QString::fromLocal8Bit(argv[3]);
     frmMain window;
     window.Load(path);
-    frmPad *document = OpenDocuments::WithFile(path);
+    frmPad *document = Application::Current().Documents().WithFile(path);
     if (document == nullptr)
         return 3;
     // Ready when the document's text has been painted, as the floor's is.
