@@ -6,6 +6,8 @@
 #include "app/modAction.h"
 #include "editor/EditBuffer.h"
 #include "editor/frmPad.h"
+#include "find/FindCommands.h"
+#include "find/frmFind.h"
 #include "templates/JavaTemplates.h"
 
 #include <QMdiArea>
@@ -113,9 +115,11 @@ QList<Command> BuildCommands()
         {.kind = Kind::Separator, .menu = "mnuEdit"},
         {.name = "mnuEditUndo", .menu = "mnuEdit", .caption = "&Undo", .shortcut = "Ctrl+Z", .handler = Undo},
         {.kind = Kind::Separator, .menu = "mnuEdit"},
-        {.name = "mnuEditFind", .menu = "mnuEdit", .caption = "&Find...", .shortcut = "Ctrl+F", .picture = "find", .tooltip = "Find"},
-        {.name = "mnuEditFindNext", .menu = "mnuEdit", .caption = "Find &Next", .shortcut = "F3"},
-        {.name = "mnuEditReplace", .menu = "mnuEdit", .caption = "&Replace...", .shortcut = "Ctrl+R"},
+        {.name = "mnuEditFind", .menu = "mnuEdit", .caption = "&Find...", .shortcut = "Ctrl+F", .picture = "find", .tooltip = "Find",
+         .handler = [](frmPad *) { frmFind::Start(0); }},
+        {.name = "mnuEditFindNext", .menu = "mnuEdit", .caption = "Find &Next", .shortcut = "F3", .handler = [](frmPad *) { FindNext(); }},
+        {.name = "mnuEditReplace", .menu = "mnuEdit", .caption = "&Replace...", .shortcut = "Ctrl+R",
+         .handler = [](frmPad *) { frmFind::Start(1); }},
         {.kind = Kind::Separator, .menu = "mnuEdit"},
         {.name = "mnuEditSelectAll", .menu = "mnuEdit", .caption = "Select &All", .shortcut = "Ctrl+A",
          .handler = [](frmPad *document) { document->Buffer().SetSelection(0, document->Buffer().Length()); }},
