@@ -1,6 +1,7 @@
 #include "app/FileOpener.h"
 
 #include "app/Application.h"
+#include "app/DeferredFileDialog.h"
 #include "app/PointerGuard.h"
 #include "app/RecentFiles.h"
 #include "app/frmMain.h"
@@ -11,7 +12,6 @@
 #include "editor/frmPad.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>

@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 
 #include "app/Application.h"
+#include "app/DeferredFileDialog.h"
 #include "app/FileOpener.h"
 #include "app/CommandTable.h"
 #include "app/ImageList.h"
@@ -18,7 +19,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -57,7 +57,7 @@ frmPad *DocumentOf(QMdiSubWindow *window)
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
-    : QMainWindow(parent), program(Application::Current()), txtTemp(nullptr), CommDlg(new QFileDialog(this)), CommDlgCW(new QFileDialog(this)),
+    : QMainWindow(parent), program(Application::Current()), txtTemp(nullptr), CommDlg(new DeferredFileDialog(this)), CommDlgCW(new DeferredFileDialog(this)),
       workspace(new QMdiArea(this)), toolbar(new QToolBar(this)),
       server(new InstanceServer([this](const QString &request) { return AcceptRequest(request); }, this))
 {

@@ -9,7 +9,7 @@
 class Application;
 class InstanceServer;
 class QAction;
-class QFileDialog;
+class DeferredFileDialog;
 class QLineEdit;
 class QMdiArea;
 class QMenu;
@@ -47,8 +47,8 @@ public:
     void ListWindows(QMenu *menu);
 
     QLineEdit *txtTemp;
-    QFileDialog *CommDlg;
-    QFileDialog *CommDlgCW;
+    DeferredFileDialog *CommDlg;
+    DeferredFileDialog *CommDlgCW;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,6 +1,7 @@
 #include "editor/frmPad.h"
 
 #include "app/Application.h"
+#include "app/DeferredFileDialog.h"
 #include "app/FileOpener.h"
 #include "app/PointerGuard.h"
 #include "app/frmMain.h"
@@ -20,7 +21,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QInputDialog>
 #include <QLabel>
@@ -73,7 +73,7 @@ bool HasFiles(const QMimeData *data)
 
 frmPad::frmPad(QWidget *parent)
     : QWidget(parent), Text1(new QPlainTextEdit(this)), StatusBar(new PadStatusBar(this)),
-      picPreview(new PreviewPane(this)), CommDlg(new QFileDialog(this)), buffer(new TextAreaBuffer(Text1)),
+      picPreview(new PreviewPane(this)), CommDlg(new DeferredFileDialog(this)), buffer(new TextAreaBuffer(Text1)),
       menus(CommandMenus::Build(this, this, FrameMenus()))
 {
     SetID(++LastDocumentID);

@@ -12,7 +12,7 @@
 class EditBuffer;
 class PadStatusBar;
 class PreviewPane;
-class QFileDialog;
+class DeferredFileDialog;
 class QMdiSubWindow;
 class QPlainTextEdit;
 class QPrinter;
@@ -84,7 +84,7 @@ public:
     PreviewPane *picPreview;
     QTimer tmrLine;
     QTimer tmrUpdate;
-    QFileDialog *CommDlg;
+    DeferredFileDialog *CommDlg;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,7 @@
 #include "editor/frmPad.h"
 
 #include "app/Application.h"
+#include "app/DeferredFileDialog.h"
 #include "app/FileOpener.h"
 #include "app/PointerGuard.h"
 #include "app/frmMain.h"
@@ -13,7 +14,6 @@
 #include "javatools/modJava.h"
 #include "platform/modAPI.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>

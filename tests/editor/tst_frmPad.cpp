@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/DeferredFileDialog.h"
 #include "app/SettingsStore.h"
 #include "app/modAction.h"
 #include "editor/EditBuffer.h"
