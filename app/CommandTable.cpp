@@ -4,11 +4,13 @@
 #include "app/FileOpener.h"
 #include "app/frmMain.h"
 #include "app/modAction.h"
+#include "color/frmColor.h"
 #include "editor/EditBuffer.h"
 #include "editor/frmPad.h"
 #include "find/FindCommands.h"
 #include "find/frmFind.h"
 #include "templates/JavaTemplates.h"
+#include "templates/WebTemplates.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -62,27 +64,33 @@ CommandHandler OnWorkspace(void (QMdiArea::*arrange)())
     };
 }
 
-// The Java menu's rows from its template table; each submenu comes right before its first item.
-void AppendJavaMenu(QList<Command> &rows)
+// A template menu's rows from its table; each submenu comes right before its first item.
+template <typename Template>
+void AppendTemplateMenu(QList<Command> &rows, const TemplateMenu<Template> &table, CommandShown shown,
+                        void (*insert)(EditBuffer &, Template))
 {
-    rows.append({.kind = Kind::Menu, .name = JavaMainMenu.objectName, .caption = JavaMainMenu.caption, .shown = Shown::Java});
+    rows.append({.kind = Kind::Menu, .name = table.menu.objectName, .caption = table.menu.caption, .shown = shown});
     std::set<std::string> made;
-    // Control-array names carry their index; the table keeps the strings alive.
+    // Control-array names carry their index; the list keeps the strings alive.
     static std::list<std::string> names;
-    for (const JavaMenuItem &entry : JavaMenuItems()) {
-        const char *parent = entry.submenu[0] == '\0' ? JavaMainMenu.objectName : entry.submenu;
-        for (const JavaMenu &submenu : JavaSubmenus()) {
+    for (const TemplateMenuItem<Template> &entry : table.items) {
+        const char *parent = entry.submenu[0] == '\0' ? table.menu.objectName : entry.submenu;
+        for (const MenuName &submenu : table.submenus) {
             if (entry.submenu == std::string(submenu.objectName) && made.insert(submenu.objectName).second)
-                rows.append({.kind = Kind::Menu, .name = submenu.objectName, .menu = JavaMainMenu.objectName,
+                rows.append({.kind = Kind::Menu, .name = submenu.objectName, .menu = table.menu.objectName,
                              .caption = submenu.caption});
         }
         const char *name = entry.objectName;
         if (entry.index >= 0)
             name = names.emplace_back(std::string(entry.objectName) + '(' + std::to_string(entry.index) + ')').c_str();
-        const JavaTemplate item = entry.item;
         rows.append({.name = name, .menu = parent, .caption = entry.caption, .shortcut = entry.shortcut,
-                     .handler = [item](frmPad *document) { InsertJavaTemplate(document->Buffer(), item); }});
+                     .handler = [insert, item = entry.item](frmPad *document) { insert(document->Buffer(), item); }});
     }
+}
+
+CommandHandler OnBuffer(void (*insert)(EditBuffer &))
+{
+    return [insert](frmPad *document) { insert(document->Buffer()); };
 }
 
 QList<Command> BuildCommands()
@@ -133,37 +141,21 @@ QList<Command> BuildCommands()
         {.name = "mnuEnv(2)", .menu = "mnuEnvironment", .caption = "&Web (Ctrl+3)", .checkable = true,
          .handler = Switch(DocumentEnvironment::Web)},
     };
-    AppendJavaMenu(rows);
+    AppendTemplateMenu(rows, JavaMenu(), Shown::Java, &InsertJavaTemplate);
     rows.append(QList<Command>{
         {.kind = Kind::Menu, .name = "mnuHTML", .caption = "HT&ML", .shown = Shown::Web},
         {.name = "mnuHTMLHyperlink", .menu = "mnuHTML", .caption = "Insert &Hyperlink", .shortcut = "Ctrl+H",
-         .picture = "link", .tooltip = "Insert Hyperlink"},
+         .picture = "link", .tooltip = "Insert Hyperlink", .handler = OnBuffer(&InsertHyperlink)},
         {.name = "mnuHTMLImage", .menu = "mnuHTML", .caption = "Insert &Image", .shortcut = "Ctrl+I", .picture = "image",
-         .tooltip = "Insert Image"},
-        {.name = "mnuHTMLSpectrum", .menu = "mnuHTML", .caption = "&Spectrum...", .picture = "color", .tooltip = "Spectrum"},
+         .tooltip = "Insert Image", .handler = OnBuffer(&InsertImage)},
+        {.name = "mnuHTMLSpectrum", .menu = "mnuHTML", .caption = "&Spectrum...", .picture = "color", .tooltip = "Spectrum",
+         .handler = [](frmPad *document) { InsertColor(document->Buffer(), &frmColor::Start); }},
         // The toolbar's applet button has no menu item and does nothing.
         {.name = "cmdInsertJavaApplet", .picture = "java", .tooltip = "Insert Java Applet", .windows = Windows::Neither},
-
-        {.kind = Kind::Menu, .name = "mnuJSP", .caption = "&JSP", .shown = Shown::Web},
-        {.name = "mnuJSPImport", .menu = "mnuJSP", .caption = "I&mport Package"},
-        {.name = "mnuJSPInclude", .menu = "mnuJSP", .caption = "&Include Page"},
-        {.name = "mnuJSPScriptlet", .menu = "mnuJSP", .caption = "&Scriptlet", .shortcut = "Ctrl+Q"},
-        {.kind = Kind::Menu, .name = "mnuJSPBeans", .menu = "mnuJSP", .caption = "Java&Beans"},
-        {.name = "mnuJSPUseBean", .menu = "mnuJSPBeans", .caption = "&useBean"},
-        {.name = "mnuJSPSetProperty", .menu = "mnuJSPBeans", .caption = "&setProperty"},
-        {.name = "mnuJSPGetProperty", .menu = "mnuJSPBeans", .caption = "&getProperty"},
-
-        {.kind = Kind::Menu, .name = "mnuServlet", .caption = "&Servlet", .shown = Shown::Servlet},
-        {.name = "mnuServletPrintln", .menu = "mnuServlet", .caption = "out.print&ln()", .shortcut = "Ctrl+L"},
-        {.name = "mnuServletEncodeURL", .menu = "mnuServlet", .caption = "response.&encodeURL()", .shortcut = "Ctrl+E"},
-        {.kind = Kind::Menu, .name = "mnuServletCookies", .menu = "mnuServlet", .caption = "&Cookies"},
-        {.name = "mnuServletSetCookie", .menu = "mnuServletCookies", .caption = "&Set Cookie"},
-        {.name = "mnuServletReadCookies", .menu = "mnuServletCookies", .caption = "&Read Cookies"},
-        {.kind = Kind::Menu, .name = "mnuServletFile", .menu = "mnuServlet", .caption = "&File I/O"},
-        {.name = "mnuServletFileRead", .menu = "mnuServletFile", .caption = "&Read"},
-        {.name = "mnuServletFileWrite", .menu = "mnuServletFile", .caption = "&Write"},
-        {.name = "mnuServletFileAppend", .menu = "mnuServletFile", .caption = "&Append"},
-
+    });
+    AppendTemplateMenu(rows, JspMenu(), Shown::Web, &InsertWebTemplate);
+    AppendTemplateMenu(rows, ServletMenu(), Shown::Servlet, &InsertWebTemplate);
+    rows.append(QList<Command>{
         {.kind = Kind::Menu, .name = "mnuTools", .caption = "&Tools", .windows = Windows::Both},
         {.name = "mnuToolsCompile", .menu = "mnuTools", .caption = "&Compile...", .shortcut = "F5", .picture = "compile",
          .tooltip = "Compile", .shown = Shown::Java},

@@ -302,41 +302,39 @@ const QList<JavaListener> &JavaListeners()
     return listeners;
 }
 
-const QList<JavaMenu> &JavaSubmenus()
-{
-    static const QList<JavaMenu> submenus{
-        {"mnuJavaListeners", "&Listeners"},
-        {"mnuJavaEnhancements", "&Window Enhancements"},
-        {"mnuJavaMulti", "&Multitasking"},
-        {"mnuJavaDatabase", "&Database Access/SQL"},
-    };
-    return submenus;
-}
-
-const QList<JavaMenuItem> &JavaMenuItems()
+const TemplateMenu<JavaTemplate> &JavaMenu()
 {
     using enum JavaTemplate;
-    static const QList<JavaMenuItem> items{
-        {Println, "mnuJavaPrintln", -1, "System.out.&println()", "Ctrl+P", ""},
-        {ForLoop, "mnuJavaFor", -1, "&for Loop", "", ""},
-        {TryCatch, "mnuJavaTryCatch", -1, "&try-catch Block", "Ctrl+T", ""},
-        {ActionListener, "mnuJavaAction", -1, "&ActionListener", "", "mnuJavaListeners"},
-        {FocusListener, "mnuJavaFocus", -1, "&FocusListener", "", "mnuJavaListeners"},
-        {HyperlinkListener, "mnuJavaHyperlink", -1, "&HyperlinkListener", "", "mnuJavaListeners"},
-        {ItemListener, "mnuJavaItem", -1, "&ItemListener", "", "mnuJavaListeners"},
-        {KeyListener, "mnuJavaKey", -1, "&KeyListener", "", "mnuJavaListeners"},
-        {ListSelectionListener, "mnuJavaList", -1, "&ListSelectionListener", "", "mnuJavaListeners"},
-        {MouseListener, "mnuJavaMouse", -1, "&MouseListener", "", "mnuJavaListeners"},
-        {MouseMotionListener, "mnuJavaMotion", -1, "M&ouseMotionListener", "", "mnuJavaListeners"},
-        {WindowListener, "mnuJavaWindow", -1, "&WindowListener", "", "mnuJavaListeners"},
-        {CenterWindow, "mnuJavaCenter", -1, "&Center Window", "", "mnuJavaEnhancements"},
-        {WindowIcon, "mnuJavaIcon", -1, "Change Window &Icon", "", "mnuJavaEnhancements"},
-        {LookAndFeel, "mnuJavaLAF", -1, "System &LookAndFeel", "", "mnuJavaEnhancements"},
-        {Thread, "mnuJavaThread", -1, "Threaded &Operation", "", "mnuJavaMulti"},
-        {Pause, "mnuJavaPause", -1, "&Pause Thread Execution", "", "mnuJavaMulti"},
-        {RegisteredODBC, "mnuJavaDatabaseODBC", 0, "&Registered ODBC", "", "mnuJavaDatabase"},
-        {UnregisteredODBC, "mnuJavaDatabaseODBC", 1, "&Unregistered ODBC", "", "mnuJavaDatabase"},
-        {SqlFormat, "mnuJavaDatabaseFormat", -1, "&Format String for SQL", "", "mnuJavaDatabase"},
+    static const TemplateMenu<JavaTemplate> menu{
+        {"mnuJava", "&Java"},
+        {
+            {"mnuJavaListeners", "&Listeners"},
+            {"mnuJavaEnhancements", "&Window Enhancements"},
+            {"mnuJavaMulti", "&Multitasking"},
+            {"mnuJavaDatabase", "&Database Access/SQL"},
+        },
+        {
+            {Println, "mnuJavaPrintln", -1, "System.out.&println()", "Ctrl+P", ""},
+            {ForLoop, "mnuJavaFor", -1, "&for Loop", "", ""},
+            {TryCatch, "mnuJavaTryCatch", -1, "&try-catch Block", "Ctrl+T", ""},
+            {ActionListener, "mnuJavaAction", -1, "&ActionListener", "", "mnuJavaListeners"},
+            {FocusListener, "mnuJavaFocus", -1, "&FocusListener", "", "mnuJavaListeners"},
+            {HyperlinkListener, "mnuJavaHyperlink", -1, "&HyperlinkListener", "", "mnuJavaListeners"},
+            {ItemListener, "mnuJavaItem", -1, "&ItemListener", "", "mnuJavaListeners"},
+            {KeyListener, "mnuJavaKey", -1, "&KeyListener", "", "mnuJavaListeners"},
+            {ListSelectionListener, "mnuJavaList", -1, "&ListSelectionListener", "", "mnuJavaListeners"},
+            {MouseListener, "mnuJavaMouse", -1, "&MouseListener", "", "mnuJavaListeners"},
+            {MouseMotionListener, "mnuJavaMotion", -1, "M&ouseMotionListener", "", "mnuJavaListeners"},
+            {WindowListener, "mnuJavaWindow", -1, "&WindowListener", "", "mnuJavaListeners"},
+            {CenterWindow, "mnuJavaCenter", -1, "&Center Window", "", "mnuJavaEnhancements"},
+            {WindowIcon, "mnuJavaIcon", -1, "Change Window &Icon", "", "mnuJavaEnhancements"},
+            {LookAndFeel, "mnuJavaLAF", -1, "System &LookAndFeel", "", "mnuJavaEnhancements"},
+            {Thread, "mnuJavaThread", -1, "Threaded &Operation", "", "mnuJavaMulti"},
+            {Pause, "mnuJavaPause", -1, "&Pause Thread Execution", "", "mnuJavaMulti"},
+            {RegisteredODBC, "mnuJavaDatabaseODBC", 0, "&Registered ODBC", "", "mnuJavaDatabase"},
+            {UnregisteredODBC, "mnuJavaDatabaseODBC", 1, "&Unregistered ODBC", "", "mnuJavaDatabase"},
+            {SqlFormat, "mnuJavaDatabaseFormat", -1, "&Format String for SQL", "", "mnuJavaDatabase"},
+        },
     };
-    return items;
+    return menu;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "templates/TemplateMenu.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -63,20 +65,4 @@ struct JavaListener {
 };
 const QList<JavaListener> &JavaListeners();
 
-// The Java menu as the document window builds it: submenus first, then the items in menu
-// order, each naming its submenu ("" for the Java menu itself).
-struct JavaMenu {
-    const char *objectName;
-    const char *caption;
-};
-struct JavaMenuItem {
-    JavaTemplate item;
-    const char *objectName;
-    int index; // in a control array, else -1
-    const char *caption;
-    const char *shortcut; // in QKeySequence's portable text; "" for none
-    const char *submenu;
-};
-inline constexpr JavaMenu JavaMainMenu{"mnuJava", "&Java"};
-const QList<JavaMenu> &JavaSubmenus();
-const QList<JavaMenuItem> &JavaMenuItems();
+const TemplateMenu<JavaTemplate> &JavaMenu();

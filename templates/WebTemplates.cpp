@@ -128,35 +128,39 @@ void InsertWebTemplate(EditBuffer &buffer, WebTemplate item)
     }
 }
 
-const QList<WebMenu> &WebMenus()
-{
-    static const QList<WebMenu> menus{
-        {"mnuJSP", "&JSP", ""},
-        {"mnuJSPBean", "Java&Beans", "mnuJSP"},
-        {"mnuServlet", "&Servlet", ""},
-        {"mnuServletCookie", "&Cookies", "mnuServlet"},
-        {"mnuServletFile", "&File I/O", "mnuServlet"},
-    };
-    return menus;
-}
-
-const QList<WebMenuItem> &WebMenuItems()
+const TemplateMenu<WebTemplate> &JspMenu()
 {
     using enum WebTemplate;
-    static const QList<WebMenuItem> items{
-        {Import, "mnuJSPImport", -1, "I&mport Package", "", "mnuJSP"},
-        {Include, "mnuJSPInclude", -1, "&Include Page", "", "mnuJSP"},
-        {Scriptlet, "mnuJSPScriptlet", -1, "&Scriptlet", "Ctrl+Q", "mnuJSP"},
-        {UseBean, "mnuJSPBeanUse", -1, "&useBean", "", "mnuJSPBean"},
-        {SetProperty, "mnuJSPBeanSet", -1, "&setProperty", "", "mnuJSPBean"},
-        {GetProperty, "mnuJSPBeanGet", -1, "&getProperty", "", "mnuJSPBean"},
-        {ServletPrintln, "mnuServletPrintln", -1, "out.print&ln()", "Ctrl+L", "mnuServlet"},
-        {EncodeURL, "mnuServletEncode", -1, "response.&encodeURL()", "Ctrl+E", "mnuServlet"},
-        {SetCookie, "mnuServletCookieSet", -1, "&Set Cookie", "", "mnuServletCookie"},
-        {ReadCookies, "mnuServletCookieRead", -1, "&Read Cookies", "", "mnuServletCookie"},
-        {FileRead, "mnuServletFileRead", -1, "&Read", "", "mnuServletFile"},
-        {FileWrite, "mnuServletFileWrite", 0, "&Write", "", "mnuServletFile"},
-        {FileAppend, "mnuServletFileWrite", 1, "&Append", "", "mnuServletFile"},
+    static const TemplateMenu<WebTemplate> menu{
+        {"mnuJSP", "&JSP"},
+        {{"mnuJSPBean", "Java&Beans"}},
+        {
+            {Import, "mnuJSPImport", -1, "I&mport Package", "", ""},
+            {Include, "mnuJSPInclude", -1, "&Include Page", "", ""},
+            {Scriptlet, "mnuJSPScriptlet", -1, "&Scriptlet", "Ctrl+Q", ""},
+            {UseBean, "mnuJSPBeanUse", -1, "&useBean", "", "mnuJSPBean"},
+            {SetProperty, "mnuJSPBeanSet", -1, "&setProperty", "", "mnuJSPBean"},
+            {GetProperty, "mnuJSPBeanGet", -1, "&getProperty", "", "mnuJSPBean"},
+        },
     };
-    return items;
+    return menu;
+}
+
+const TemplateMenu<WebTemplate> &ServletMenu()
+{
+    using enum WebTemplate;
+    static const TemplateMenu<WebTemplate> menu{
+        {"mnuServlet", "&Servlet"},
+        {{"mnuServletCookie", "&Cookies"}, {"mnuServletFile", "&File I/O"}},
+        {
+            {ServletPrintln, "mnuServletPrintln", -1, "out.print&ln()", "Ctrl+L", ""},
+            {EncodeURL, "mnuServletEncode", -1, "response.&encodeURL()", "Ctrl+E", ""},
+            {SetCookie, "mnuServletCookieSet", -1, "&Set Cookie", "", "mnuServletCookie"},
+            {ReadCookies, "mnuServletCookieRead", -1, "&Read Cookies", "", "mnuServletCookie"},
+            {FileRead, "mnuServletFileRead", -1, "&Read", "", "mnuServletFile"},
+            {FileWrite, "mnuServletFileWrite", 0, "&Write", "", "mnuServletFile"},
+            {FileAppend, "mnuServletFileWrite", 1, "&Append", "", "mnuServletFile"},
+        },
+    };
+    return menu;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "templates/TemplateMenu.h"
+
 #include <QList>
 #include <QString>
 
@@ -43,20 +45,5 @@ void InsertColor(EditBuffer &buffer, const std::function<QString(const QString &
 
 void InsertWebTemplate(EditBuffer &buffer, WebTemplate item);
 
-// The JSP and Servlet menus as the document window builds them: menus and submenus first,
-// each naming the menu it goes in ("" for the menu bar), then the items in menu order.
-struct WebMenu {
-    const char *objectName;
-    const char *caption;
-    const char *menu;
-};
-struct WebMenuItem {
-    WebTemplate item;
-    const char *objectName;
-    int index; // in a control array, else -1
-    const char *caption;
-    const char *shortcut; // in QKeySequence's portable text; "" for none
-    const char *menu;
-};
-const QList<WebMenu> &WebMenus();
-const QList<WebMenuItem> &WebMenuItems();
+const TemplateMenu<WebTemplate> &JspMenu();
+const TemplateMenu<WebTemplate> &ServletMenu();

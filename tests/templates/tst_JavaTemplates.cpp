@@ -1,10 +1,10 @@
 #include "app/SettingsStore.h"
 #include "editor/DocumentBuffer.h"
 #include "support/MarkedText.h"
+#include "support/TemplateMenuCheck.h"
 #include "support/TestEnvironment.h"
 #include "templates/JavaTemplates.h"
 
-#include <QSet>
 #include <QtTest>
 
 #include <memory>
@@ -409,20 +409,7 @@ void tst_JavaTemplates::typing_over_the_loop_bound()
 
 void tst_JavaTemplates::menu_table_covers_every_template_once()
 {
-    QSet<QString> submenus;
-    for (const JavaMenu &menu : JavaSubmenus())
-        submenus.insert(QString::fromLatin1(menu.objectName));
-    QSet<int> items;
-    QSet<QString> names;
-    for (const JavaMenuItem &entry : JavaMenuItems()) {
-        items.insert(int(entry.item));
-        names.insert(QString::fromLatin1(entry.objectName) + QString::number(entry.index));
-        const QString submenu = QString::fromLatin1(entry.submenu);
-        QVERIFY2(submenu.isEmpty() || submenus.contains(submenu), entry.objectName);
-    }
-    QCOMPARE(JavaMenuItems().size(), 20);
-    QCOMPARE(items.size(), 20);
-    QCOMPARE(names.size(), 20);
+    CheckTemplateMenu(JavaMenu(), 20);
 }
 
 QTEST_MAIN(tst_JavaTemplates)

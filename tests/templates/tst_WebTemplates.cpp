@@ -1,4 +1,5 @@
 #include "support/MarkedText.h"
+#include "support/TemplateMenuCheck.h"
 #include "support/TestEnvironment.h"
 #include "templates/WebTemplates.h"
 
@@ -50,7 +51,7 @@ private Q_SLOTS:
     void insertion();
     void color_data();
     void color();
-    void menu_table_covers_every_template_once();
+    void menu_tables_cover_every_template_once();
 };
 
 // All in the Next Line format with a tab unit and lower-case HTML, the caret behind a
@@ -234,25 +235,18 @@ void tst_WebTemplates::color()
     QCOMPARE(offers, QStringList{offered});
 }
 
-void tst_WebTemplates::menu_table_covers_every_template_once()
+// Hyperlink and Image belong to the HTML menu, with the colour picker.
+void tst_WebTemplates::menu_tables_cover_every_template_once()
 {
-    QSet<QString> menus;
-    for (const WebMenu &menu : WebMenus()) {
-        const QString parent = QString::fromLatin1(menu.menu);
-        QVERIFY2(parent.isEmpty() || menus.contains(parent), menu.objectName); // parents come first
-        menus.insert(QString::fromLatin1(menu.objectName));
-    }
+    CheckTemplateMenu(JspMenu(), 6);
+    CheckTemplateMenu(ServletMenu(), 7);
     QSet<int> items;
-    QSet<QString> names;
-    for (const WebMenuItem &entry : WebMenuItems()) {
-        items.insert(int(entry.item));
-        names.insert(QString::fromLatin1(entry.objectName) + QString::number(entry.index));
-        QVERIFY2(menus.contains(QString::fromLatin1(entry.menu)), entry.objectName);
+    for (const auto *menu : {&JspMenu(), &ServletMenu()}) {
+        for (const TemplateMenuItem<WebTemplate> &entry : menu->items)
+            items.insert(int(entry.item));
     }
-    // Hyperlink and Image are the HTML menu's, which holds the picker too.
-    QCOMPARE(WebMenuItems().size(), 13);
     QCOMPARE(items.size(), 13);
-    QCOMPARE(names.size(), 13);
+    QVERIFY(!items.contains(int(WebTemplate::Hyperlink)) && !items.contains(int(WebTemplate::Image)));
 }
 
 QTEST_GUILESS_MAIN(tst_WebTemplates)
