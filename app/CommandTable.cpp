@@ -1,7 +1,9 @@
 #include "app/CommandTable.h"
 
 #include "app/Application.h"
+#include "app/BrowserCommands.h"
 #include "app/FileOpener.h"
+#include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/modAction.h"
 #include "color/frmColor.h"
@@ -164,7 +166,7 @@ QList<Command> BuildCommands()
         {.name = "mnuToolsViewApplet", .menu = "mnuTools", .caption = "&View Applet...", .shortcut = "F7",
          .picture = "vwapplet", .tooltip = "View Applet", .shown = Shown::Java},
         {.name = "mnuToolsViewPage", .menu = "mnuTools", .caption = "&View Page...", .shortcut = "F9",
-         .picture = "viewpage", .tooltip = "View Page", .shown = Shown::Web},
+         .picture = "viewpage", .tooltip = "View Page", .shown = Shown::Web, .handler = ViewPage},
         {.kind = Kind::Separator, .name = "mnuToolsSep1", .menu = "mnuTools", .shown = Shown::JavaOrWeb},
         {.name = "mnuToolsCommandPrompt", .menu = "mnuTools", .caption = "&Start Command Prompt...", .shortcut = "F8",
          .windows = Windows::Both, .scope = Scope::Program},
@@ -184,13 +186,14 @@ QList<Command> BuildCommands()
         // The documentation items work in the documents; in the frame's own menu they stay hidden.
         {.kind = Kind::Menu, .name = "mnuHelp", .caption = "&Help", .windows = Windows::Both},
         {.name = "mnuHelpJava", .menu = "mnuHelp", .caption = "Online &Java Documentation...", .shortcut = "F1",
-         .picture = "help", .tooltip = "Online Java Documentation", .shown = Shown::Java, .windows = Windows::Both},
+         .picture = "help", .tooltip = "Online Java Documentation", .shown = Shown::Java, .windows = Windows::Both,
+         .handler = [](frmPad *) { ShowOnlineHelp(false); }},
         {.name = "mnuHelpServlet", .menu = "mnuHelp", .caption = "Online &Servlet Documentation...", .shortcut = "F2",
-         .shown = Shown::Servlet, .windows = Windows::Both},
+         .shown = Shown::Servlet, .windows = Windows::Both, .handler = [](frmPad *) { ShowOnlineHelp(true); }},
         {.kind = Kind::Separator, .name = "mnuHelpSep", .menu = "mnuHelp", .shown = Shown::JavaOrServlet,
          .windows = Windows::Both},
         {.name = "mnuHelpAbout", .menu = "mnuHelp", .caption = "&About Korvel...", .windows = Windows::Both,
-         .scope = Scope::Program},
+         .scope = Scope::Program, .handler = [](frmPad *) { frmAbout(Application::Current().MainWindow()).exec(); }},
     });
     return rows;
 }
