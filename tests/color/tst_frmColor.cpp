@@ -72,6 +72,7 @@ private Q_SLOTS:
     void typed_decimals();
     void typed_hex_shows_the_colour_and_selects_it();
     void filters_drop_other_characters();
+    void a_click_into_a_box_selects_its_text();
     void scroll_bars_follow_keys_and_dragging();
     void menu_entry_shows_its_colour_data();
     void menu_entry_shows_its_colour();
@@ -176,6 +177,18 @@ void tst_frmColor::filters_drop_other_characters()
     QCOMPARE(Shown(window), QStringLiteral("12/12 0/0 0/0 0c0000 #0c0000"));
     Retype(window.txtHex, QStringLiteral("#0g0h0A0B"));
     QCOMPARE(Shown(window), QStringLiteral("0/0 10/10 11/11 000a0b #000a0b"));
+}
+
+void tst_frmColor::a_click_into_a_box_selects_its_text()
+{
+    frmColor &window = Open(QStringLiteral("12ab9F"));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (QLineEdit *box : {window.txtRGB.at(1), window.txtHex, window.txtRGB.at(2)}) {
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+        QTRY_VERIFY(box->hasFocus());
+        QTRY_COMPARE(box->selectedText(), box->text());
+    }
+    QCOMPARE(window.txtRGB.at(2)->selectedText(), QStringLiteral("159"));
 }
 
 void tst_frmColor::scroll_bars_follow_keys_and_dragging()
