@@ -70,18 +70,14 @@ void OpenDocumentFile(const QString &path)
     }
     const QString folder = FolderOf(path);
     auto *document = new frmPad;
-    document->FileNumber.setFileName(path);
-    document->FileNumber.open(QIODevice::ReadOnly);
+    document->BindFile(path, read.format);
     {
         PointerGuard wait(Qt::WaitCursor);
-        document->Text1->setPlainText(read.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        document->Format = read.format;
+        document->LoadText(read.text);
         document->SetCaption(path);
-        if (!folder.isEmpty())
-            document->CommDlg->setDirectory(folder);
         SetOpenDialogFolder(folder);
         document->SetEnvironment(EnvironmentForPath(path));
-        document->Modified = false;
+        document->SetModified(false);
         document->ShowDocument();
         SetOpenDialogFolder(folder);
         AddRecentFile(path);
@@ -92,10 +88,10 @@ frmPad *NewUntitledDocument(DocumentEnvironment environment, const QString &text
 {
     auto *document = new frmPad;
     document->SetCaption(QStringLiteral("Untitled:") + QString::number(document->ID()));
-    document->Text1->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    document->LoadText(text);
     document->SetEnvironment(environment);
     document->Buffer().SetSelStart(caret);
-    document->Modified = false;
+    document->SetModified(false);
     document->ShowDocument();
     return document;
 }

@@ -40,8 +40,8 @@ int EditorChild(int argc, char **argv)
     if (document == nullptr)
         return 3;
     // Ready when the document's text has been painted, as the floor's is.
-    bench::FirstPaint watcher([document] { bench::TypeAndSave(document->Text1, [document] { document->Save(); }); });
-    document->Text1->viewport()->installEventFilter(&watcher);
+    bench::FirstPaint watcher([document] { bench::TypeAndSave(document->Text1(), [document] { document->Save(); }); });
+    document->Text1()->viewport()->installEventFilter(&watcher);
     window.show();
     return QApplication::exec();
 }

@@ -72,8 +72,8 @@ bool HasFiles(const QMimeData *data)
 } // namespace
 
 frmPad::frmPad(QWidget *parent)
-    : QWidget(parent), Text1(new QPlainTextEdit(this)), StatusBar(new PadStatusBar(this)),
-      picPreview(new PreviewPane(this)), CommDlg(new DeferredFileDialog(this)), buffer(new TextAreaBuffer(Text1)),
+    : QWidget(parent), textArea(new QPlainTextEdit(this)), statusBar(new PadStatusBar(this)),
+      previewPane(new PreviewPane(this)), saveDialog(new DeferredFileDialog(this)), buffer(new TextAreaBuffer(textArea)),
       menus(CommandMenus::Build(this, this, FrameMenus()))
 {
     SetID(++LastDocumentID);
@@ -81,21 +81,21 @@ frmPad::frmPad(QWidget *parent)
     setWindowTitle(UntitledPrefix);
     setAcceptDrops(true);
 
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Text"));
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setFont(DocumentFont(8.25));
-    Text1->setTabStopDistance(TabStopDistance(QFontMetricsF(Text1->font())));
-    Text1->installEventFilter(this);
-    Text1->viewport()->installEventFilter(this);
-    setFocusProxy(Text1);
-    picPreview->hide();
-    connect(picPreview->cmdPreview, &QToolButton::clicked, this, &frmPad::RefreshPreview);
+    textArea->setObjectName(QStringLiteral("Text1"));
+    textArea->setAccessibleName(QStringLiteral("Text"));
+    textArea->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textArea->setFont(DocumentFont(8.25));
+    textArea->setTabStopDistance(TabStopDistance(QFontMetricsF(textArea->font())));
+    textArea->installEventFilter(this);
+    textArea->viewport()->installEventFilter(this);
+    setFocusProxy(textArea);
+    previewPane->hide();
+    connect(previewPane->cmdPreview, &QToolButton::clicked, this, &frmPad::RefreshPreview);
 
-    CommDlg->setAcceptMode(QFileDialog::AcceptSave);
-    CommDlg->setFileMode(QFileDialog::AnyFile);
-    CommDlg->setOption(QFileDialog::DontConfirmOverwrite); // SaveAs asks its own question
-    CommDlg->setWindowTitle(QStringLiteral("Save As"));
+    saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    saveDialog->setFileMode(QFileDialog::AnyFile);
+    saveDialog->setOption(QFileDialog::DontConfirmOverwrite); // SaveAs asks its own question
+    saveDialog->setWindowTitle(QStringLiteral("Save As"));
 
     tmrLine.setSingleShot(true);
     tmrLine.setInterval(1);
@@ -105,7 +105,7 @@ frmPad::frmPad(QWidget *parent)
     connect(&tmrUpdate, &QTimer::timeout, this, &frmPad::RefreshPreview);
     connect(buffer, &EditBuffer::Changed, this, &frmPad::TextChanged);
 
-    connect(StatusBar, &PadStatusBar::PanelClicked, this, [this](StatusPanel panel) {
+    connect(statusBar, &PadStatusBar::PanelClicked, this, [this](StatusPanel panel) {
         for (const DocumentEnvironment each : Environments) {
             if (panel == EnvironmentPanel(each))
                 SetEnvironment(each);
@@ -115,14 +115,14 @@ frmPad::frmPad(QWidget *parent)
                 SetPreviewState(each);
         }
     });
-    connect(StatusBar, &PadStatusBar::PanelDoubleClicked, this, [this](StatusPanel panel) {
+    connect(statusBar, &PadStatusBar::PanelDoubleClicked, this, [this](StatusPanel panel) {
         if (panel == StatusPanel::LineColumn)
             GoToLine();
     });
     ConnectMenus();
 
     SetEnvironment(DocumentEnvironment::Text);
-    Modified = false;
+    modified = false;
     SetPreviewState(static_cast<PreviewLayout>(GetIntSetting(SettingKeys::PreviewPane)));
 }
 
@@ -135,6 +135,11 @@ void frmPad::SetID(int value)
 {
     if (id == 0)
         id = value;
+}
+
+void frmPad::LoadText(const QString &text)
+{
+    textArea->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void frmPad::SetCaption(const QString &caption)
@@ -171,7 +176,7 @@ void frmPad::ShowDocument()
         show();
     }
     RebuildRecentMenus();
-    Text1->setFocus();
+    textArea->setFocus();
 }
 
 void frmPad::ConnectMenus()
@@ -193,31 +198,31 @@ void frmPad::SetEnvironment(DocumentEnvironment value)
     environment = (code >= 0 && code <= 2) ? value : DocumentEnvironment::Text;
     for (const DocumentEnvironment each : Environments) {
         menus.Action(EnvironmentItemName(each))->setChecked(each == environment);
-        StatusBar->SetBevel(EnvironmentPanel(each), each == environment ? 1 : 2);
+        statusBar->SetBevel(EnvironmentPanel(each), each == environment ? 1 : 2);
     }
     UpdateMenus();
     UpdateToolbar(ToolbarStateOf(environment));
     LayOut();
     const bool web = environment == DocumentEnvironment::Web;
     if (previewState != PreviewLayout::None && web) {
-        picPreview->Tag = QStringLiteral("1");
+        previewPane->Tag = QStringLiteral("1");
         RefreshPreview();
     } else {
         tmrUpdate.stop();
     }
     if (HasFile())
-        picPreview->EnableBaseUrl(Text1->palette().color(QPalette::Base));
+        previewPane->EnableBaseUrl(textArea->palette().color(QPalette::Base));
     for (const PreviewLayout each : Layouts)
-        StatusBar->Panel(PreviewPanel(each))->setVisible(web);
+        statusBar->Panel(PreviewPanel(each))->setVisible(web);
     if (environment == DocumentEnvironment::Text) {
-        CommDlg->setNameFilters({QStringLiteral("Text Documents (*.txt)"), QStringLiteral("All Files (*)")});
-        CommDlg->setDefaultSuffix(QStringLiteral("txt"));
+        saveDialog->setNameFilters({QStringLiteral("Text Documents (*.txt)"), QStringLiteral("All Files (*)")});
+        saveDialog->setDefaultSuffix(QStringLiteral("txt"));
     } else if (environment == DocumentEnvironment::Java) {
-        CommDlg->setNameFilters({QStringLiteral("Java Source Files (*.java)"), QStringLiteral("All Files (*)")});
-        CommDlg->setDefaultSuffix(QStringLiteral("java"));
+        saveDialog->setNameFilters({QStringLiteral("Java Source Files (*.java)"), QStringLiteral("All Files (*)")});
+        saveDialog->setDefaultSuffix(QStringLiteral("java"));
     } else {
-        CommDlg->setNameFilters({QStringLiteral("Web Page Files (*.htm *.html *.jsp *.asp)"), QStringLiteral("All Files (*)")});
-        CommDlg->setDefaultSuffix(DefaultWebExtension().mid(1));
+        saveDialog->setNameFilters({QStringLiteral("Web Page Files (*.htm *.html *.jsp *.asp)"), QStringLiteral("All Files (*)")});
+        saveDialog->setDefaultSuffix(DefaultWebExtension().mid(1));
     }
 }
 
@@ -231,9 +236,9 @@ void frmPad::SetPreviewState(PreviewLayout value)
     const int code = static_cast<int>(value);
     previewState = (code >= 0 && code <= 2) ? value : PreviewLayout::None;
     for (const PreviewLayout each : Layouts)
-        StatusBar->SetBevel(PreviewPanel(each), each == previewState ? 1 : 2);
+        statusBar->SetBevel(PreviewPanel(each), each == previewState ? 1 : 2);
     if (previewState != PreviewLayout::None && environment == DocumentEnvironment::Web) {
-        picPreview->Tag = QStringLiteral("1");
+        previewPane->Tag = QStringLiteral("1");
         RefreshPreview();
     } else {
         tmrUpdate.stop();
@@ -243,22 +248,22 @@ void frmPad::SetPreviewState(PreviewLayout value)
 
 void frmPad::LayOut()
 {
-    const int statusHeight = StatusBar->sizeHint().height();
+    const int statusHeight = statusBar->sizeHint().height();
     const int width = std::max(this->width(), 0);
     const int height = std::max(this->height() - statusHeight, 0);
-    StatusBar->setGeometry(0, height, width, statusHeight);
+    statusBar->setGeometry(0, height, width, statusHeight);
     const PreviewLayout layout = environment == DocumentEnvironment::Web ? previewState : PreviewLayout::None;
     const int half = PreviewGap / 2;
     if (layout == PreviewLayout::Horizontal) {
-        Text1->setGeometry(0, 0, width, height / 2 - half);
-        picPreview->setGeometry(0, height / 2 + half, width, height / 2 - half);
+        textArea->setGeometry(0, 0, width, height / 2 - half);
+        previewPane->setGeometry(0, height / 2 + half, width, height / 2 - half);
     } else if (layout == PreviewLayout::Vertical) {
-        Text1->setGeometry(0, 0, width / 2 - half, height);
-        picPreview->setGeometry(width / 2 + half, 0, width / 2 - half, height);
+        textArea->setGeometry(0, 0, width / 2 - half, height);
+        previewPane->setGeometry(width / 2 + half, 0, width / 2 - half, height);
     } else {
-        Text1->setGeometry(0, 0, width, height);
+        textArea->setGeometry(0, 0, width, height);
     }
-    picPreview->setVisible(layout != PreviewLayout::None);
+    previewPane->setVisible(layout != PreviewLayout::None);
 }
 
 void frmPad::UpdateSettings()
@@ -268,7 +273,7 @@ void frmPad::UpdateSettings()
     menus.Menu(QStringLiteral("mnuServlet"))->menuAction()->setVisible(servlet);
     menus.Action(QStringLiteral("mnuHelpServlet"))->setVisible(servlet);
     LayOut();
-    picPreview->LayOut();
+    previewPane->LayOut();
     tmrUpdate.setInterval(RefreshDelay());
 }
 
@@ -279,7 +284,7 @@ void frmPad::ShowRecentFiles(const QStringList &entries)
 
 void frmPad::TextChanged()
 {
-    Modified = true;
+    modified = true;
     Application::Current().Find().SearchState = 0;
     if (environment == DocumentEnvironment::Web && previewState != PreviewLayout::None)
         ArmPreviewTimer();
@@ -294,13 +299,13 @@ void frmPad::ArmPreviewTimer()
 
 void frmPad::RefreshPreview()
 {
-    picPreview->Refresh({HasFile() ? Caption() : QString(), id, buffer->Text(), Format});
+    previewPane->Refresh({HasFile() ? Caption() : QString(), id, buffer->Text(), format});
     tmrUpdate.stop();
 }
 
 void frmPad::UpdateLineColumn()
 {
-    StatusBar->SetLineColumn(LineColumnText(*buffer, LastSelStart));
+    statusBar->SetLineColumn(LineColumnText(*buffer, lastSelStart));
 }
 
 void frmPad::GoToLine()
@@ -327,7 +332,7 @@ int frmPad::CountTabs(const QString &str)
 
 bool frmPad::QueryClose()
 {
-    if (!Modified)
+    if (!modified)
         return true;
     if (QMdiSubWindow *window = SubWindow())
         window->mdiArea()->setActiveSubWindow(window);
@@ -345,7 +350,7 @@ void frmPad::Unload()
     if (unloading)
         return;
     unloading = true;
-    FileNumber.close();
+    file.close();
     Application::Current().Documents().Remove(this);
     if (Application::Current().Documents().IsEmpty()) {
         UpdateToolbar(ToolbarState::NoDocument);
@@ -392,14 +397,14 @@ bool frmPad::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        return watched == Text1 && KeyDown(static_cast<QKeyEvent *>(event));
+        return watched == textArea && KeyDown(static_cast<QKeyEvent *>(event));
     case QEvent::KeyRelease: {
         const auto *key = static_cast<QKeyEvent *>(event);
-        ShiftHeld = (key->modifiers() & Qt::ShiftModifier) != 0;
+        shiftHeld = (key->modifiers() & Qt::ShiftModifier) != 0;
         // Asking the display costs a round trip, so only a lock key (or regaining the focus,
         // after a change made elsewhere) asks.
         if (key->key() == Qt::Key_CapsLock || key->key() == Qt::Key_NumLock)
-            StatusBar->RefreshLocks();
+            statusBar->RefreshLocks();
         break;
     }
     case QEvent::MouseButtonPress:
@@ -407,9 +412,9 @@ bool frmPad::eventFilter(QObject *watched, QEvent *event)
         tmrLine.start();
         break;
     case QEvent::FocusIn:
-        if (watched == Text1) {
+        if (watched == textArea) {
             UpdateToolbar(ToolbarStateOf(environment));
-            StatusBar->RefreshLocks();
+            statusBar->RefreshLocks();
         }
         break;
     case QEvent::DragEnter:
@@ -435,17 +440,17 @@ bool frmPad::eventFilter(QObject *watched, QEvent *event)
 
 bool frmPad::KeyDown(QKeyEvent *event)
 {
-    ShiftHeld = (event->modifiers() & Qt::ShiftModifier) != 0;
+    shiftHeld = (event->modifiers() & Qt::ShiftModifier) != 0;
     const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
     const int key = event->key();
     bool swallowed = false;
     if (key == Qt::Key_Home) {
-        swallowed = HomeKey(*buffer, ShiftHeld, control);
+        swallowed = HomeKey(*buffer, shiftHeld, control);
     } else if (control && (event->modifiers() & Qt::KeypadModifier) == 0 && key >= Qt::Key_1 && key <= Qt::Key_3) {
         SetEnvironment(static_cast<DocumentEnvironment>(key - Qt::Key_1));
         swallowed = true;
     } else if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !control) {
-        TypedTab(*buffer, ShiftHeld || key == Qt::Key_Backtab);
+        TypedTab(*buffer, shiftHeld || key == Qt::Key_Backtab);
         swallowed = true;
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         // Shift+Enter too: the text area would otherwise put a line separator inside the line.

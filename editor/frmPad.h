@@ -23,8 +23,8 @@ class frmPad : public QWidget {
     Q_OBJECT
 public:
     // Takes the next document number, registers in OpenDocuments and starts in the Text
-    // environment with the preview layout of the settings. The creator sets caption, text,
-    // environment and Modified, then calls ShowDocument().
+    // environment with the preview layout of the settings. OpenDocumentFile and
+    // NewUntitledDocument then fill it and call ShowDocument().
     explicit frmPad(QWidget *parent = nullptr);
     ~frmPad() override;
 
@@ -44,7 +44,24 @@ public:
     // A value outside the enumeration is taken as None.
     void SetPreviewState(PreviewLayout value);
 
+    // The text has changed since it was made, loaded or saved.
+    bool Modified() const { return modified; }
+    void SetModified(bool value) { modified = value; }
+    // Replaces the whole text (lines ending in CR LF) without an undo record; Modified follows.
+    void LoadText(const QString &text);
+    // Holds path open for reading as the document's file, saved back in format; the Save As
+    // dialog starts in its folder.
+    void BindFile(const QString &path, const DocumentFormat &format);
+    // The document's file, open for reading while the document has one.
+    const QFile &FileNumber() const { return file; }
+    const DocumentFormat &Format() const { return format; }
+
     EditBuffer &Buffer() const { return *buffer; }
+    QPlainTextEdit *Text1() const { return textArea; }
+    PadStatusBar *StatusBar() const { return statusBar; }
+    PreviewPane *picPreview() const { return previewPane; }
+    // The Save As dialog.
+    DeferredFileDialog *CommDlg() const { return saveDialog; }
     const CommandMenus &Menus() const { return menus; }
     QMdiSubWindow *SubWindow() const;
 
@@ -73,19 +90,6 @@ public:
     // Closes the document without asking again, after QueryClose allowed it.
     void Unload();
 
-    bool Modified = false;
-    QFile FileNumber;
-    DocumentFormat Format;
-    int LastSelStart = 0;
-    bool ShiftHeld = false;
-
-    QPlainTextEdit *Text1;
-    PadStatusBar *StatusBar;
-    PreviewPane *picPreview;
-    QTimer tmrLine;
-    QTimer tmrUpdate;
-    DeferredFileDialog *CommDlg;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -103,6 +107,17 @@ private:
     bool KeyDown(QKeyEvent *event);
     void RebindFile(const QString &path);
 
+    QPlainTextEdit *textArea;
+    PadStatusBar *statusBar;
+    PreviewPane *previewPane;
+    DeferredFileDialog *saveDialog;
+    QTimer tmrLine;
+    QTimer tmrUpdate;
+    bool modified = false;
+    QFile file;
+    DocumentFormat format;
+    int lastSelStart = 0;
+    bool shiftHeld = false;
     int id = 0;
     DocumentEnvironment environment = DocumentEnvironment::Text;
     PreviewLayout previewState = PreviewLayout::None;

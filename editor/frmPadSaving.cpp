@@ -80,11 +80,11 @@ bool frmPad::SaveAs(const QString &PreferredFilename)
 QString frmPad::ShowSaveDialog(const QString &proposed)
 {
     if (HasFile() && !FolderOf(proposed).isEmpty())
-        CommDlg->setDirectory(FolderOf(proposed));
-    CommDlg->selectFile(proposed.mid(proposed.lastIndexOf(QLatin1Char('/')) + 1));
-    if (CommDlg->exec() != QDialog::Accepted || CommDlg->selectedFiles().isEmpty())
+        saveDialog->setDirectory(FolderOf(proposed));
+    saveDialog->selectFile(proposed.mid(proposed.lastIndexOf(QLatin1Char('/')) + 1));
+    if (saveDialog->exec() != QDialog::Accepted || saveDialog->selectedFiles().isEmpty())
         return QString();
-    return CommDlg->selectedFiles().constFirst();
+    return saveDialog->selectedFiles().constFirst();
 }
 
 bool frmPad::WriteDocumentFile(const QString &path)
@@ -92,8 +92,8 @@ bool frmPad::WriteDocumentFile(const QString &path)
     modAPI::WriteOutcome outcome;
     {
         PointerGuard wait(Qt::WaitCursor);
-        FileNumber.close();
-        outcome = WriteDocument(path, buffer->Text(), Format);
+        file.close();
+        outcome = WriteDocument(path, buffer->Text(), format);
         RebindFile(outcome.ok ? path : (HasFile() ? Caption() : QString()));
     }
     if (!outcome.ok) {
@@ -103,23 +103,33 @@ bool frmPad::WriteDocumentFile(const QString &path)
         return false;
     }
     SetCaption(path);
-    Modified = false;
-    picPreview->EnableBaseUrl(Text1->palette().color(QPalette::Base));
+    modified = false;
+    previewPane->EnableBaseUrl(textArea->palette().color(QPalette::Base));
     buffer->EmptyUndo();
-    CommDlg->setDirectory(FolderOf(path));
+    saveDialog->setDirectory(FolderOf(path));
     if (frmMain *main = Application::Current().MainWindow())
         main->CommDlg->setDirectory(FolderOf(path));
     AddRecentFile(path);
     return true;
 }
 
+void frmPad::BindFile(const QString &path, const DocumentFormat &value)
+{
+    file.close();
+    file.setFileName(path);
+    file.open(QIODevice::ReadOnly);
+    format = value;
+    if (!FolderOf(path).isEmpty())
+        saveDialog->setDirectory(FolderOf(path));
+}
+
 void frmPad::RebindFile(const QString &path)
 {
-    FileNumber.close();
+    file.close();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
-    FileNumber.setFileName(path);
-    FileNumber.open(QIODevice::ReadOnly);
+    file.setFileName(path);
+    file.open(QIODevice::ReadOnly);
 }
 
 void frmPad::Print()

@@ -19,7 +19,7 @@ bool Reported(frmPad *document, bool found)
     if (found) {
         if (frmMain *main = Application::Current().MainWindow())
             main->activateWindow();
-        document->Text1->setFocus();
+        document->Text1()->setFocus();
         return true;
     }
     // Over the window the step came from, which gets the focus back afterwards.

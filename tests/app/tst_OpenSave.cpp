@@ -143,7 +143,7 @@ void tst_OpenSave::open_dialog_chooses_the_environment()
     QCOMPARE(document->Caption(), path);
     QCOMPARE(document->Environment(), environment);
     QCOMPARE(document->Buffer().Text(), QStringLiteral("one\r\ntwo\r\n")); // one final break stripped
-    QVERIFY(!document->Modified);
+    QVERIFY(!document->Modified());
     QVERIFY(document->SubWindow()->isMaximized());
     QCOMPARE(RecentFileEntries().value(0), path);
 }
@@ -172,11 +172,11 @@ void tst_OpenSave::edit_and_save_keeps_the_file_format()
 
     document->Buffer().SetSelStart(document->Buffer().Length());
     document->Buffer().ReplaceSelection(QStringLiteral("\r\nadded"));
-    QVERIFY(document->Modified);
+    QVERIFY(document->Modified());
     QVERIFY(document->Buffer().CanUndo());
     document->Menus().Action("mnuFileSave")->trigger();
     QCOMPARE(Files().ReadFile(path), saved);
-    QVERIFY(!document->Modified);
+    QVERIFY(!document->Modified());
     QVERIFY(!document->Buffer().CanUndo());
     QCOMPARE(document->Caption(), path);
     QCOMPARE(RecentFileEntries(), QStringList({path, other}));
@@ -196,7 +196,7 @@ void tst_OpenSave::open_path_only_activates_its_document()
     QCOMPARE(ActiveDocument(), first);
     QCOMPARE(first->ID(), before);
     QCOMPARE(first->Buffer().Text(), QStringLiteral("edited class A {}")); // not reloaded
-    QVERIFY(first->Modified);
+    QVERIFY(first->Modified());
 
     // Letter case makes another file here.
     const QString upper = Files().WriteFile(QStringLiteral("A.java"), "class B {}\n");
@@ -272,7 +272,7 @@ void tst_OpenSave::save_as_onto_a_new_name()
     QCOMPARE(Files().ReadFile(path), QByteArray("public class Hello {\n}\n"));
     QCOMPARE(document->Caption(), path);
     QVERIFY(document->HasFile());
-    QVERIFY(!document->Modified);
+    QVERIFY(!document->Modified());
     QVERIFY(!document->Buffer().CanUndo());
     QCOMPARE(document->Environment(), DocumentEnvironment::Java);
     QCOMPARE(RecentFileEntries(), QStringList{path});
@@ -284,7 +284,7 @@ void tst_OpenSave::save_as_onto_a_new_name()
     ChooseFile(path, &proposed);
     document->Menus().Action("mnuFileSaveAs")->trigger();
     QCOMPARE(proposed, QStringLiteral("Hello.java"));
-    QVERIFY(!document->Modified);
+    QVERIFY(!document->Modified());
     QCOMPARE(Files().ReadFile(path), QByteArray("public class Hello {\n} \n"));
 }
 
@@ -321,7 +321,7 @@ void tst_OpenSave::save_as_onto_an_existing_file()
     QCOMPARE(saved, replaced);
     QCOMPARE(Files().ReadFile(path), replaced ? QByteArray("new\n") : QByteArray("old\n"));
     QCOMPARE(document->HasFile(), replaced);
-    QCOMPARE(document->Modified, !replaced);
+    QCOMPARE(document->Modified(), !replaced);
     QCOMPARE(proposedAgain, answer == QMessageBox::No ? QStringLiteral("untitled.txt") : QString());
 }
 
@@ -345,7 +345,7 @@ void tst_OpenSave::save_as_onto_a_file_open_elsewhere()
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(Files().ReadFile(path), QByteArray("open\n"));
     QVERIFY(!document->HasFile());
-    QVERIFY(document->Modified);
+    QVERIFY(document->Modified());
     QCOMPARE(owner->Buffer().Text(), QStringLiteral("open"));
 }
 
@@ -376,7 +376,7 @@ void tst_OpenSave::proposed_names()
     CancelFileDialog(&shown);
     QVERIFY(!document->SaveAs());
     QCOMPARE(shown, proposed);
-    QVERIFY(document->Modified);
+    QVERIFY(document->Modified());
     QVERIFY(!document->HasFile());
 }
 
@@ -463,7 +463,7 @@ void tst_OpenSave::save_prompt_answers()
         QCOMPARE(Main().menuBar()->actions().value(0), document->Menus().Menu("mnuFile")->menuAction());
         QCOMPARE(document->Buffer().Text(), text);
         QCOMPARE(document->Caption(), caption);
-        QVERIFY(document->Modified);
+        QVERIFY(document->Modified());
     }
 }
 
@@ -606,14 +606,14 @@ void tst_OpenSave::document_holds_its_file_open()
 {
     const QString path = Files().WriteFile(QStringLiteral("held.txt"), "held\n");
     frmPad *document = OpenFile(path);
-    QVERIFY(document->FileNumber.isOpen());
-    QCOMPARE(document->FileNumber.fileName(), path);
+    QVERIFY(document->FileNumber().isOpen());
+    QCOMPARE(document->FileNumber().fileName(), path);
     QVERIFY(!document->Buffer().CanUndo()); // loading is not an edit
     const QString renamed = Files().Folder() + QStringLiteral("renamed.txt");
     ChooseFile(renamed);
     QVERIFY(document->SaveAs());
-    QVERIFY(document->FileNumber.isOpen());
-    QCOMPARE(document->FileNumber.fileName(), renamed);
+    QVERIFY(document->FileNumber().isOpen());
+    QCOMPARE(document->FileNumber().fileName(), renamed);
     QCOMPARE(Files().ReadFile(path), QByteArray("held\n"));
 }
 
@@ -628,7 +628,7 @@ void tst_OpenSave::shutdown_stops_when_a_save_does_not_go_through()
     QVERIFY(!Main().close());
     QCOMPARE(Application::Current().Documents().All(), QList<frmPad *>{document});
     QCOMPARE(document->Buffer().Text(), QStringLiteral("unsaved"));
-    QVERIFY(document->Modified);
+    QVERIFY(document->Modified());
 }
 
 void tst_OpenSave::shortcut_saves_the_active_document_only()
@@ -640,12 +640,12 @@ void tst_OpenSave::shortcut_saves_the_active_document_only()
     for (frmPad *document : {one, two})
         document->Buffer().ReplaceSelection(QStringLiteral("+"));
     Main().Workspace()->setActiveSubWindow(one->SubWindow());
-    QTRY_VERIFY(one->Text1->hasFocus());
-    QTest::keyClick(one->Text1, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(one->Text1()->hasFocus());
+    QTest::keyClick(one->Text1(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(Files().ReadFile(first), QByteArray("+first\n"));
     QCOMPARE(Files().ReadFile(second), QByteArray("second\n"));
-    QVERIFY(!one->Modified);
-    QVERIFY(two->Modified);
+    QVERIFY(!one->Modified());
+    QVERIFY(two->Modified());
 }
 
 void tst_OpenSave::closing_deletes_only_our_preview_file_data()

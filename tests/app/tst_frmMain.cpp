@@ -100,7 +100,7 @@ void tst_frmMain::init()
 void tst_frmMain::cleanup()
 {
     for (frmPad *document : Application::Current().Documents().All())
-        document->Modified = false;
+        document->SetModified(false);
     window.reset();
     environment.reset();
 }
@@ -355,7 +355,7 @@ void tst_frmMain::cancel_at_a_save_prompt_stops_shutdown()
     main.Load(second);
     QCOMPARE(Application::Current().Documents().All().size(), 2);
     for (frmPad *document : Application::Current().Documents().All())
-        document->Modified = true;
+        document->SetModified(true);
     // No for the first, Cancel for the second: nothing closes, nothing is saved.
     AnswerMessageBoxes({QMessageBox::No, QMessageBox::Cancel});
     QVERIFY(!main.close());

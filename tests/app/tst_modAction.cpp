@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/FileOpener.h"
 #include "app/frmMain.h"
 #include "app/modAction.h"
 #include "editor/EditBuffer.h"
@@ -21,14 +22,7 @@ class tst_modAction : public QObject {
     std::unique_ptr<TestEnvironment> environment;
     std::unique_ptr<frmMain> window;
 
-    frmPad *NewDocument(const QString &text)
-    {
-        auto *document = new frmPad;
-        document->Text1->setPlainText(text);
-        document->Modified = false;
-        document->ShowDocument();
-        return document;
-    }
+    frmPad *NewDocument(const QString &text) { return NewUntitledDocument(DocumentEnvironment::Text, text); }
 
 private Q_SLOTS:
     void init();
@@ -48,7 +42,7 @@ void tst_modAction::init()
 void tst_modAction::cleanup()
 {
     for (frmPad *document : Application::Current().Documents().All())
-        document->Modified = false;
+        document->SetModified(false);
     window.reset();
     environment.reset();
 }

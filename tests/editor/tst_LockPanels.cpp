@@ -53,10 +53,10 @@ void tst_LockPanels::panels_follow_lock_keys_pressed_in_the_document()
     QVERIFY(document);
     fixture.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
-    document->Text1->setFocus();
-    QTRY_VERIFY(document->Text1->hasFocus());
-    QLabel *caps = document->StatusBar->Panel(StatusPanel::CapsLock);
-    QLabel *num = document->StatusBar->Panel(StatusPanel::NumLock);
+    document->Text1()->setFocus();
+    QTRY_VERIFY(document->Text1()->hasFocus());
+    QLabel *caps = document->StatusBar()->Panel(StatusPanel::CapsLock);
+    QLabel *num = document->StatusBar()->Panel(StatusPanel::NumLock);
     QTRY_VERIFY(!caps->isEnabled());
 
     Press("Caps_Lock");
@@ -77,9 +77,9 @@ void tst_LockPanels::panels_catch_up_when_the_document_regains_focus()
     QVERIFY(document);
     fixture.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
-    document->Text1->setFocus();
-    QTRY_VERIFY(document->Text1->hasFocus());
-    QLabel *caps = document->StatusBar->Panel(StatusPanel::CapsLock);
+    document->Text1()->setFocus();
+    QTRY_VERIFY(document->Text1()->hasFocus());
+    QLabel *caps = document->StatusBar()->Panel(StatusPanel::CapsLock);
     QTRY_VERIFY(!caps->isEnabled());
 
     // Caps Lock pressed while another window has the keyboard.
@@ -90,7 +90,7 @@ void tst_LockPanels::panels_catch_up_when_the_document_regains_focus()
     Press("Caps_Lock");
     fixture.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
-    document->Text1->setFocus();
+    document->Text1()->setFocus();
     QTRY_VERIFY(caps->isEnabled());
     Press("Caps_Lock");
     QTRY_VERIFY(!caps->isEnabled());

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/FileOpener.h"
 #include "app/SettingsStore.h"
 #include "app/frmMain.h"
 #include "editor/EditBuffer.h"
@@ -24,7 +25,7 @@ class tst_PadKeyboard : public QObject {
 
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(document->Text1, key, modifiers);
+        QTest::keyClick(document->Text1(), key, modifiers);
     }
 
 private Q_SLOTS:
@@ -45,15 +46,14 @@ void tst_PadKeyboard::init()
     window = std::make_unique<frmMain>();
     window->Load(QString());
     window->show();
-    document = new frmPad;
-    document->ShowDocument();
+    document = NewUntitledDocument(DocumentEnvironment::Text);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
 void tst_PadKeyboard::cleanup()
 {
     for (frmPad *open : Application::Current().Documents().All())
-        open->Modified = false;
+        open->SetModified(false);
     window.reset();
     environment.reset();
 }
@@ -132,13 +132,13 @@ void tst_PadKeyboard::control_digits_switch_environment()
 void tst_PadKeyboard::undo_is_enabled_only_with_something_to_undo()
 {
     const CommandMenus &menus = document->Menus();
-    QTest::keyClicks(document->Text1, QStringLiteral("abc"));
+    QTest::keyClicks(document->Text1(), QStringLiteral("abc"));
     Q_EMIT menus.Menu("mnuEdit")->aboutToShow();
     QVERIFY(menus.Action("mnuEditUndo")->isEnabled());
     menus.Action("mnuEditUndo")->trigger();
     QCOMPARE(document->Buffer().Text(), QString());
 
-    QTest::keyClicks(document->Text1, QStringLiteral("kept"));
+    QTest::keyClicks(document->Text1(), QStringLiteral("kept"));
     QVERIFY(document->WriteDocumentFile(environment->Folder() + QStringLiteral("kept.txt")));
     Q_EMIT menus.Menu("mnuEdit")->aboutToShow();
     QVERIFY(!menus.Action("mnuEditUndo")->isEnabled()); // saving empties the undo record

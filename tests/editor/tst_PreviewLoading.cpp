@@ -38,7 +38,7 @@ void tst_PreviewLoading::web_engine_waits_for_the_first_preview()
     QCoreApplication::addLibraryPath(QStringLiteral(KORVEL_PREVIEW_DIR));
     page->SetPreviewState(PreviewLayout::Horizontal);
     QVERIFY(WebEngineMapped());
-    PreviewBrowser *browser = page->picPreview->Browser();
+    PreviewBrowser *browser = page->picPreview()->Browser();
     QVERIFY(browser != nullptr);
     QTRY_COMPARE(browser->Widget()->property("title").toString(), QStringLiteral("red"));
     QTRY_VERIFY(!browser->Busy());

@@ -76,7 +76,7 @@ frmPad *tst_PreviewPane::OpenWebFile(const QString &name, const QByteArray &cont
 
 QWidget *tst_PreviewPane::View(frmPad *document)
 {
-    PreviewBrowser *browser = document->picPreview->Browser();
+    PreviewBrowser *browser = document->picPreview()->Browser();
     return browser ? browser->Widget() : nullptr;
 }
 
@@ -127,7 +127,7 @@ void tst_PreviewPane::untitled_preview_file_holds_the_text()
     // The browser shows that file, read without error: the title comes from the text.
     QTRY_COMPARE(Title(document), title);
     QCOMPARE(Url(document), QUrl::fromLocalFile(path));
-    QTRY_VERIFY(!document->picPreview->Browser()->Busy());
+    QTRY_VERIFY(!document->picPreview()->Browser()->Busy());
 }
 
 void tst_PreviewPane::comment_before_the_declaration_breaks_xml()
@@ -139,10 +139,10 @@ void tst_PreviewPane::comment_before_the_declaration_breaks_xml()
         "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>xml</title></head></html>\n");
     frmPad *document = ShowUntitledDocument(DocumentEnvironment::Web);
     document->SetPreviewState(PreviewLayout::Horizontal);
-    QTRY_VERIFY(!document->picPreview->Browser()->Busy());
-    document->picPreview->Browser()->Navigate(QUrl::fromLocalFile(path));
+    QTRY_VERIFY(!document->picPreview()->Browser()->Busy());
+    document->picPreview()->Browser()->Navigate(QUrl::fromLocalFile(path));
     QTRY_COMPARE(Url(document), QUrl::fromLocalFile(path));
-    QTRY_VERIFY(!document->picPreview->Browser()->Busy());
+    QTRY_VERIFY(!document->picPreview()->Browser()->Busy());
     QVERIFY(Title(document) != QStringLiteral("xml"));
 }
 
@@ -161,11 +161,11 @@ void tst_PreviewPane::first_refresh_through_a_server_adds_the_slash()
     QFETCH(QString, requested);
     frmPad *document = OpenWebFile(name, "<title>served</title>");
     QVERIFY(document != nullptr);
-    QVERIFY(document->picPreview->txtPreview->isEnabled());
-    document->picPreview->txtPreview->setText(server->Address() + QStringLiteral("/app"));
+    QVERIFY(document->picPreview()->txtPreview->isEnabled());
+    document->picPreview()->txtPreview->setText(server->Address() + QStringLiteral("/app"));
     document->SetPreviewState(PreviewLayout::Vertical);
 
-    QCOMPARE(document->picPreview->txtPreview->text(), server->Address() + QStringLiteral("/app/"));
+    QCOMPARE(document->picPreview()->txtPreview->text(), server->Address() + QStringLiteral("/app/"));
     QTRY_COMPARE(Title(document), QStringLiteral("served"));
     QCOMPARE(server->RequestsFor(QStringLiteral("/app/")).size(), 1);
     QCOMPARE(server->RequestsFor(QStringLiteral("/app/")).constFirst().path, requested);
@@ -175,23 +175,23 @@ void tst_PreviewPane::typing_refreshes_once_per_delay()
 {
     SettingsStore::Program().SaveSetting(QStringLiteral("Web"), QStringLiteral("RefreshDelay"), QStringLiteral("600"));
     frmPad *document = OpenWebFile(QStringLiteral("typed.html"), "<title>typed</title>");
-    document->picPreview->txtPreview->setText(server->Address() + QStringLiteral("/app/"));
+    document->picPreview()->txtPreview->setText(server->Address() + QStringLiteral("/app/"));
     document->SetPreviewState(PreviewLayout::Horizontal);
     QTRY_COMPARE(server->RequestsFor(QStringLiteral("/app/")).size(), 1);
 
-    document->Text1->moveCursor(QTextCursor::End);
-    QTest::keyClick(document->Text1, Qt::Key_A);
-    QVERIFY(document->tmrUpdate.isActive());
-    QTRY_VERIFY(document->tmrUpdate.remainingTime() < 300);
+    document->Text1()->moveCursor(QTextCursor::End);
+    QTest::keyClick(document->Text1(), Qt::Key_A);
+    QVERIFY(document->tmrUpdate().isActive());
+    QTRY_VERIFY(document->tmrUpdate().remainingTime() < 300);
     // More typing while the timer runs does not put the refresh off.
-    QTest::keyClicks(document->Text1, QStringLiteral("bcde"));
-    QVERIFY(document->tmrUpdate.remainingTime() < 300);
+    QTest::keyClicks(document->Text1(), QStringLiteral("bcde"));
+    QVERIFY(document->tmrUpdate().remainingTime() < 300);
 
     QTRY_COMPARE(server->RequestsFor(QStringLiteral("/app/")).size(), 2);
-    QVERIFY(!document->tmrUpdate.isActive());
+    QVERIFY(!document->tmrUpdate().isActive());
     QVERIFY(server->RequestsFor(QStringLiteral("/app/")).at(1).served.contains("<title>typed</title>abcde"));
     // The next request comes from the button, not from a second timer refresh.
-    document->picPreview->cmdPreview->click();
+    document->picPreview()->cmdPreview->click();
     QTRY_COMPARE(server->RequestsFor(QStringLiteral("/app/")).size(), 3);
     QCOMPARE(server->RequestsFor(QStringLiteral("/app/")).at(1).path, QStringLiteral("/app/typed.tmp.html"));
 }
@@ -200,17 +200,17 @@ void tst_PreviewPane::refresh_delay_zero_waits_for_the_button()
 {
     SettingsStore::Program().SaveSetting(QStringLiteral("Web"), QStringLiteral("RefreshDelay"), QStringLiteral("0"));
     frmPad *document = OpenWebFile(QStringLiteral("still.html"), "<title>still</title>");
-    document->picPreview->txtPreview->setText(server->Address() + QStringLiteral("/app/"));
+    document->picPreview()->txtPreview->setText(server->Address() + QStringLiteral("/app/"));
     document->SetPreviewState(PreviewLayout::Horizontal);
     QTRY_COMPARE(Title(document), QStringLiteral("still"));
 
-    document->Text1->moveCursor(QTextCursor::End);
-    QTest::keyClicks(document->Text1, QStringLiteral("<title>"));
-    QVERIFY(!document->tmrUpdate.isActive());
+    document->Text1()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(document->Text1(), QStringLiteral("<title>"));
+    QVERIFY(!document->tmrUpdate().isActive());
     QCOMPARE(server->RequestsFor(QStringLiteral("/app/")).size(), 1);
     QVERIFY(!fixture->environment.ReadFile(fixture->environment.Folder() + QStringLiteral("still.tmp.html")).contains("<title><title>"));
 
-    QTest::keyClick(document->picPreview->txtPreview, Qt::Key_Return); // Enter clicks the button
+    QTest::keyClick(document->picPreview()->txtPreview, Qt::Key_Return); // Enter clicks the button
     QTRY_COMPARE(server->RequestsFor(QStringLiteral("/app/")).size(), 2);
     QVERIFY(server->RequestsFor(QStringLiteral("/app/")).at(1).served.contains("<title>still</title><title>"));
 }
@@ -224,17 +224,17 @@ void tst_PreviewPane::followed_link_gives_way_to_the_preview()
     document->SetPreviewState(PreviewLayout::Horizontal);
     document->SubWindow()->resize(800, 600);
     QTRY_COMPARE(Title(document), QStringLiteral("links"));
-    QTRY_VERIFY(!document->picPreview->Browser()->Busy());
-    QCOMPARE(document->picPreview->Tag, QStringLiteral("0"));
+    QTRY_VERIFY(!document->picPreview()->Browser()->Busy());
+    QCOMPARE(document->picPreview()->Tag, QStringLiteral("0"));
 
     QWidget *surface = View(document)->focusProxy() ? View(document)->focusProxy() : View(document);
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(40, 40));
     QTRY_COMPARE(Title(document), QStringLiteral("other"));
-    QCOMPARE(document->picPreview->Tag, QStringLiteral("1"));
+    QCOMPARE(document->picPreview()->Tag, QStringLiteral("1"));
 
-    QTest::keyClick(document->Text1, Qt::Key_Space);
+    QTest::keyClick(document->Text1(), Qt::Key_Space);
     QTRY_COMPARE(Title(document), QStringLiteral("links"));
-    QCOMPARE(document->picPreview->Tag, QStringLiteral("0"));
+    QCOMPARE(document->picPreview()->Tag, QStringLiteral("0"));
 }
 
 void tst_PreviewPane::preview_follows_the_document_after_its_first_save()
@@ -243,12 +243,12 @@ void tst_PreviewPane::preview_follows_the_document_after_its_first_save()
     SetText(document, QStringLiteral("<title>before</title>"));
     document->SetPreviewState(PreviewLayout::Horizontal);
     QTRY_COMPARE(Title(document), QStringLiteral("before"));
-    QVERIFY(!document->picPreview->txtPreview->isEnabled());
+    QVERIFY(!document->picPreview()->txtPreview->isEnabled());
 
     const QString path = fixture->environment.Folder() + QStringLiteral("saved.html");
     QVERIFY(document->WriteDocumentFile(path));
-    QVERIFY(document->picPreview->txtPreview->isEnabled());
-    QVERIFY(document->picPreview->lblPreview->isEnabled());
+    QVERIFY(document->picPreview()->txtPreview->isEnabled());
+    QVERIFY(document->picPreview()->lblPreview->isEnabled());
     SetText(document, QStringLiteral("<title>after</title>"));
     QTRY_COMPARE(Title(document), QStringLiteral("after"));
     QCOMPARE(Url(document), QUrl::fromLocalFile(fixture->environment.Folder() + QStringLiteral("saved.tmp.html")));
@@ -310,7 +310,7 @@ void tst_PreviewPane::pane_layout_follows_alt_base_url()
         SettingsStore::Program().SaveSetting(QStringLiteral("Web"), QStringLiteral("AltBaseURL"), setting);
     frmPad *document = ShowUntitledDocument(DocumentEnvironment::Web);
     document->SetPreviewState(PreviewLayout::Vertical);
-    PreviewPane *pane = document->picPreview;
+    PreviewPane *pane = document->picPreview();
     QCOMPARE(pane->txtPreview->isVisibleTo(pane), fields);
     QCOMPARE(pane->cmdPreview->isVisibleTo(pane), fields);
     QCOMPARE(pane->cmdPreview->geometry().right(), pane->width() - 1);

@@ -37,7 +37,7 @@ void EnableJsp(bool enabled)
 QPoint PointOfOffset(frmPad *document, int offset)
 {
     document->Buffer().SetSelStart(offset);
-    return document->Text1->cursorRect().center();
+    return document->Text1()->cursorRect().center();
 }
 
 constexpr DocumentEnvironment Environments[] = {DocumentEnvironment::Text, DocumentEnvironment::Java, DocumentEnvironment::Web};
@@ -81,6 +81,7 @@ private Q_SLOTS:
     void text_change_marks_modified();
     void menus_and_toolbar_follow_the_active_document();
     void out_of_range_values_become_zero();
+    void program_commands_are_one_action_with_one_key();
     void window_menu_lists_and_activates_documents();
     void control_f4_asks_before_closing();
     void dropped_files_open_as_documents_data();
@@ -148,7 +149,7 @@ void tst_frmPad::environment_shows_its_menus()
     EnableJsp(jsp);
     frmPad *document = ShowUntitledDocument(static_cast<DocumentEnvironment>((static_cast<int>(environment) + 1) % 3));
     document->Buffer().ReplaceSelection(QStringLiteral("kept\r\ntext"));
-    QVERIFY(document->Modified);
+    QVERIFY(document->Modified());
 
     document->Menus().Action(EnvironmentItem(environment))->trigger();
     QCOMPARE(document->Environment(), environment);
@@ -168,18 +169,18 @@ void tst_frmPad::environment_shows_its_menus()
 
     for (const DocumentEnvironment each : Environments) {
         QCOMPARE(menus.Action(EnvironmentItem(each))->isChecked(), each == environment);
-        QCOMPARE(document->StatusBar->Bevel(EnvironmentPanel(each)), each == environment ? 1 : 2);
+        QCOMPARE(document->StatusBar()->Bevel(EnvironmentPanel(each)), each == environment ? 1 : 2);
     }
     for (const PreviewLayout each : Layouts)
-        QCOMPARE(!document->StatusBar->Panel(PreviewPanel(each))->isHidden(), environment == DocumentEnvironment::Web);
+        QCOMPARE(!document->StatusBar()->Panel(PreviewPanel(each))->isHidden(), environment == DocumentEnvironment::Web);
     const CommandMenus &buttons = fixture->window.Menus();
     QCOMPARE(buttons.Action("mnuToolsCompile")->isVisible(), environment == DocumentEnvironment::Java);
     QCOMPARE(buttons.Action("mnuToolsViewPage")->isVisible(), environment == DocumentEnvironment::Web);
-    QCOMPARE(document->CommDlg->defaultSuffix(), QStringList({"txt", "java", "htm"}).value(static_cast<int>(environment)));
+    QCOMPARE(document->CommDlg()->defaultSuffix(), QStringList({"txt", "java", "htm"}).value(static_cast<int>(environment)));
 
     // The switch leaves the text and its changed state alone.
     QCOMPARE(document->Buffer().Text(), QStringLiteral("kept\r\ntext"));
-    QVERIFY(document->Modified);
+    QVERIFY(document->Modified());
 }
 
 void tst_frmPad::options_apply_hides_servlet_in_web()
@@ -230,16 +231,16 @@ void tst_frmPad::status_bar_clicks()
     frmPad *document = ShowUntitledDocument(DocumentEnvironment::Web);
     document->SetPreviewState(PreviewLayout::Horizontal);
     for (int number : panels) {
-        QLabel *panel = document->StatusBar->Panel(static_cast<StatusPanel>(number));
+        QLabel *panel = document->StatusBar()->Panel(static_cast<StatusPanel>(number));
         QVERIFY2(panel->isVisible(), qPrintable(QString::number(number)));
         QTest::mouseClick(panel, Qt::LeftButton);
     }
     QCOMPARE(document->Environment(), environment);
     QCOMPARE(document->PreviewState(), previewState);
     for (const DocumentEnvironment each : Environments)
-        QCOMPARE(document->StatusBar->Bevel(EnvironmentPanel(each)), each == environment ? 1 : 2);
+        QCOMPARE(document->StatusBar()->Bevel(EnvironmentPanel(each)), each == environment ? 1 : 2);
     for (const PreviewLayout each : Layouts)
-        QCOMPARE(document->StatusBar->Bevel(PreviewPanel(each)), each == previewState ? 1 : 2);
+        QCOMPARE(document->StatusBar()->Bevel(PreviewPanel(each)), each == previewState ? 1 : 2);
 }
 
 void tst_frmPad::layout_follows_preview_state_data()
@@ -269,11 +270,11 @@ void tst_frmPad::layout_follows_preview_state()
         document->SubWindow()->resize(size);
         QTRY_COMPARE(document->SubWindow()->size(), size);
         const int width = document->width();
-        const int height = document->height() - document->StatusBar->height();
-        QCOMPARE(document->StatusBar->geometry(), QRect(0, height, width, document->StatusBar->height()));
-        const QRect text = document->Text1->geometry();
-        const QRect pane = document->picPreview->geometry();
-        QCOMPARE(!document->picPreview->isHidden(), layout != PreviewLayout::None);
+        const int height = document->height() - document->StatusBar()->height();
+        QCOMPARE(document->StatusBar()->geometry(), QRect(0, height, width, document->StatusBar()->height()));
+        const QRect text = document->Text1()->geometry();
+        const QRect pane = document->picPreview()->geometry();
+        QCOMPARE(!document->picPreview()->isHidden(), layout != PreviewLayout::None);
         QCOMPARE(text.topLeft(), QPoint(0, 0));
         if (layout == PreviewLayout::None) {
             QCOMPARE(text.size(), QSize(width, height));
@@ -300,23 +301,23 @@ void tst_frmPad::line_and_column_report_the_moving_end()
     frmPad *document = ShowUntitledDocument();
     // Offset 10 ends the first line (Ln 1 : Col 11); offset 20 is Ln 2 : Col 9.
     document->Buffer().ReplaceSelection(QStringLiteral("0123456789\r\n0123456789\r\n0123456789"));
-    QWidget *area = document->Text1->viewport();
+    QWidget *area = document->Text1()->viewport();
     const QPoint at10 = PointOfOffset(document, 10);
     const QPoint at20 = PointOfOffset(document, 20);
 
     QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, at20);
-    QTRY_COMPARE(document->StatusBar->Panel(StatusPanel::LineColumn)->text(), QStringLiteral("Ln 2 : Col 9"));
+    QTRY_COMPARE(document->StatusBar()->Panel(StatusPanel::LineColumn)->text(), QStringLiteral("Ln 2 : Col 9"));
     // Selecting backwards to offset 10 reports where the selection now starts.
     QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, at10);
     QCOMPARE(document->Buffer().Selection(), std::make_pair(10, 20));
-    QTRY_COMPARE(document->StatusBar->Panel(StatusPanel::LineColumn)->text(), QStringLiteral("Ln 1 : Col 11"));
+    QTRY_COMPARE(document->StatusBar()->Panel(StatusPanel::LineColumn)->text(), QStringLiteral("Ln 1 : Col 11"));
 
     QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, at10);
-    QTRY_COMPARE(document->StatusBar->Panel(StatusPanel::LineColumn)->text(), QStringLiteral("Ln 1 : Col 11"));
+    QTRY_COMPARE(document->StatusBar()->Panel(StatusPanel::LineColumn)->text(), QStringLiteral("Ln 1 : Col 11"));
     // Extending forwards reports the end.
     QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, at20);
     QCOMPARE(document->Buffer().Selection(), std::make_pair(10, 20));
-    QTRY_COMPARE(document->StatusBar->Panel(StatusPanel::LineColumn)->text(), QStringLiteral("Ln 2 : Col 9"));
+    QTRY_COMPARE(document->StatusBar()->Panel(StatusPanel::LineColumn)->text(), QStringLiteral("Ln 2 : Col 9"));
 }
 
 void tst_frmPad::go_to_line_data()
@@ -351,7 +352,7 @@ void tst_frmPad::go_to_line()
     frmPad *document = ShowUntitledDocument();
     document->Buffer().ReplaceSelection(QStringLiteral("one\r\ntwo\r\nthree"));
     document->Buffer().SetSelStart(7);
-    document->StatusBar->SetLineColumn(QStringLiteral("unchanged"));
+    document->StatusBar()->SetLineColumn(QStringLiteral("unchanged"));
 
     QString title;
     QString prompt;
@@ -361,29 +362,29 @@ void tst_frmPad::go_to_line()
         dialog->setTextValue(answer);
         accepted ? dialog->accept() : dialog->reject();
     });
-    QTest::mouseDClick(document->StatusBar->Panel(StatusPanel::LineColumn), Qt::LeftButton);
+    QTest::mouseDClick(document->StatusBar()->Panel(StatusPanel::LineColumn), Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("Go To..."));
     QCOMPARE(prompt, QStringLiteral("Go to Line #:"));
     QCOMPARE(document->Buffer().Selection(), std::make_pair(caret, caret));
-    QCOMPARE(document->StatusBar->Panel(StatusPanel::LineColumn)->text(), panel);
+    QCOMPARE(document->StatusBar()->Panel(StatusPanel::LineColumn)->text(), panel);
 }
 
 void tst_frmPad::text_change_marks_modified()
 {
     frmPad *document = ShowUntitledDocument();
-    QVERIFY(!document->Modified);
+    QVERIFY(!document->Modified());
     Application::Current().Find().SearchState = 1;
-    QTest::keyClicks(document->Text1, QStringLiteral("ab"));
+    QTest::keyClicks(document->Text1(), QStringLiteral("ab"));
     QCOMPARE(document->Buffer().Text(), QStringLiteral("ab"));
-    QVERIFY(document->Modified);
+    QVERIFY(document->Modified());
     QCOMPARE(Application::Current().Find().SearchState, 0);
 
-    document->Modified = false;
+    document->SetModified(false);
     Application::Current().Find().SearchState = 1;
     document->Menus().Action("mnuEditSelectAll")->trigger();
-    QVERIFY(!document->Modified); // selecting changes no text
+    QVERIFY(!document->Modified()); // selecting changes no text
     document->Buffer().ReplaceSelection(QStringLiteral("c"));
-    QVERIFY(document->Modified);
+    QVERIFY(document->Modified());
     QCOMPARE(Application::Current().Find().SearchState, 0);
 }
 
@@ -427,12 +428,44 @@ void tst_frmPad::out_of_range_values_become_zero()
     document->SetPreviewState(PreviewLayout::Vertical);
     document->SetPreviewState(static_cast<PreviewLayout>(3));
     QCOMPARE(document->PreviewState(), PreviewLayout::None);
-    QCOMPARE(document->StatusBar->Bevel(StatusPanel::NoPreview), 1);
+    QCOMPARE(document->StatusBar()->Bevel(StatusPanel::NoPreview), 1);
     document->SetEnvironment(static_cast<DocumentEnvironment>(-1));
     QCOMPARE(document->Environment(), DocumentEnvironment::Text);
     QVERIFY(document->Menus().Action("mnuEnv(0)")->isChecked());
     document->SetEnvironment(static_cast<DocumentEnvironment>(3));
     QCOMPARE(document->Environment(), DocumentEnvironment::Text);
+}
+
+void tst_frmPad::program_commands_are_one_action_with_one_key()
+{
+    frmPad *first = ShowUntitledDocument(DocumentEnvironment::Java);
+    frmPad *second = ShowUntitledDocument(DocumentEnvironment::Java);
+    const CommandMenus &frame = fixture->window.Menus();
+    for (const char *name : {"mnuFileNew", "mnuFileOpen", "mnuFileExit", "mnuToolsCommandPrompt", "mnuToolsOptions", "mnuHelpAbout"}) {
+        QVERIFY2(frame.Action(name) != nullptr, name);
+        QCOMPARE(first->Menus().Action(name), frame.Action(name));
+        QCOMPARE(second->Menus().Action(name), frame.Action(name));
+    }
+    QVERIFY(fixture->window.Toolbar()->actions().contains(frame.Action("mnuFileOpen")));
+    QVERIFY(first->Menus().Action("mnuFileSave") != second->Menus().Action("mnuFileSave"));
+    QVERIFY(second->Menus().Action("mnuFileSave") != frame.Action("mnuFileSave"));
+
+    // A key reaches exactly one action: Ctrl+O the shared Open, F1 the active document's own
+    // item rather than the frame's toolbar copy.
+    QTRY_VERIFY(second->Text1()->hasFocus());
+    QSignalSpy own(second->Menus().Action("mnuHelpJava"), &QAction::triggered);
+    QSignalSpy copy(frame.Action("mnuHelpJava"), &QAction::triggered);
+    QVERIFY(frame.Action("mnuHelpJava")->isVisible());
+    QTest::keyClick(second->Text1(), Qt::Key_F1);
+    QCOMPARE(own.count(), 1);
+    QCOMPARE(copy.count(), 0);
+    bool opened = false;
+    WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+        opened = true;
+        dialog->reject();
+    });
+    QTest::keyClick(second->Text1(), Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(opened);
 }
 
 void tst_frmPad::window_menu_lists_and_activates_documents()
@@ -464,10 +497,10 @@ void tst_frmPad::control_f4_asks_before_closing()
     frmPad *kept = ShowUntitledDocument();
     frmPad *document = ShowUntitledDocument();
     document->Buffer().ReplaceSelection(QStringLiteral("changed"));
-    QTRY_VERIFY(document->Text1->hasFocus());
+    QTRY_VERIFY(document->Text1()->hasFocus());
     QString prompt;
     AnswerMessageBox(QMessageBox::No, &prompt);
-    QTest::keyClick(document->Text1, Qt::Key_F4, Qt::ControlModifier);
+    QTest::keyClick(document->Text1(), Qt::Key_F4, Qt::ControlModifier);
     QCOMPARE(prompt, QStringLiteral("The text in [") + document->Caption() + QStringLiteral("] has changed.\nDo you want to save the changes?"));
     QTRY_COMPARE(Application::Current().Documents().All(), QList<frmPad *>{kept});
 }
@@ -485,9 +518,9 @@ void tst_frmPad::dropped_files_open_as_documents()
     QFETCH(QString, target);
     frmPad *document = ShowUntitledDocument();
     document->Buffer().ReplaceSelection(QStringLiteral("before"));
-    document->Modified = false;
-    QWidget *widget = target == u"viewport" ? document->Text1->viewport()
-                      : target == u"status bar" ? static_cast<QWidget *>(document->StatusBar)
+    document->SetModified(false);
+    QWidget *widget = target == u"viewport" ? document->Text1()->viewport()
+                      : target == u"status bar" ? static_cast<QWidget *>(document->StatusBar())
                                                 : static_cast<QWidget *>(document);
     QList<QUrl> urls;
     for (const char *name : {"one.java", "two.txt", "three.html"})
@@ -508,7 +541,7 @@ void tst_frmPad::dropped_files_open_as_documents()
         QCOMPARE(Application::Current().Documents().All().at(index + 1)->Caption(), urls.at(index).toLocalFile());
     QCOMPARE(ActiveDocument()->Caption(), urls.at(2).toLocalFile());
     QCOMPARE(document->Buffer().Text(), QStringLiteral("before"));
-    QVERIFY(!document->Modified);
+    QVERIFY(!document->Modified());
 }
 
 QTEST_MAIN(tst_frmPad)

@@ -36,11 +36,11 @@ class tst_frmFind : public QObject {
     void Show(const QString &marked)
     {
         SetMarked(document->Buffer(), marked);
-        document->Modified = false;
+        document->SetModified(false);
     }
     frmFind *OpenWith(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
-        Press(document->Text1, key, modifiers);
+        Press(document->Text1(), key, modifiers);
         frmFind *window = frmFind::Instance();
         if (window != nullptr)
             [&] { QTRY_COMPARE(QApplication::focusWidget(), window->txtFind); }();
@@ -75,7 +75,7 @@ void tst_frmFind::init()
     fixture = std::make_unique<MainWindowFixture>();
     QVERIFY(QTest::qWaitForWindowExposed(&fixture->window));
     document = ShowUntitledDocument();
-    QTRY_COMPARE(QApplication::focusWidget(), document->Text1);
+    QTRY_COMPARE(QApplication::focusWidget(), document->Text1());
 }
 
 void tst_frmFind::cleanup()
@@ -180,25 +180,25 @@ void tst_frmFind::enter_finds_and_f3_goes_on_around_the_text()
     Type(window->txtFind, QStringLiteral("abc"));
     Press(window->txtFind, Qt::Key_Return);
     QCOMPARE(Marked(), QStringLiteral("abc abc [abc]"));
-    QTRY_COMPARE(QApplication::focusWidget(), document->Text1); // the document has the focus
+    QTRY_COMPARE(QApplication::focusWidget(), document->Text1()); // the document has the focus
     QCOMPARE(frmFind::Instance(), window); // and the window stays open
 
-    Press(document->Text1, Qt::Key_F3, Qt::NoModifier);
+    Press(document->Text1(), Qt::Key_F3, Qt::NoModifier);
     QCOMPARE(Marked(), QStringLiteral("[abc] abc abc"));
-    Press(document->Text1, Qt::Key_F3, Qt::NoModifier);
+    Press(document->Text1(), Qt::Key_F3, Qt::NoModifier);
     QCOMPARE(Marked(), QStringLiteral("abc [abc] abc"));
 
     QString message;
     QMessageBox::Icon icon = QMessageBox::Warning;
     AnswerMessageBox(QMessageBox::Ok, &message, &icon);
-    Press(document->Text1, Qt::Key_F3, Qt::NoModifier);
+    Press(document->Text1(), Qt::Key_F3, Qt::NoModifier);
     QCOMPARE(message, QStringLiteral("Cannot find \"abc\""));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(Marked(), QStringLiteral("abc [abc] abc"));
 
-    Press(document->Text1, Qt::Key_F3, Qt::NoModifier); // a new cycle from the selection
+    Press(document->Text1(), Qt::Key_F3, Qt::NoModifier); // a new cycle from the selection
     QCOMPARE(Marked(), QStringLiteral("abc abc [abc]"));
-    QVERIFY(!document->Modified);
+    QVERIFY(!document->Modified());
 }
 
 void tst_frmFind::replace_first_finds_then_replaces_one_at_a_time()
@@ -214,10 +214,10 @@ void tst_frmFind::replace_first_finds_then_replaces_one_at_a_time()
 
     QTest::mouseClick(window->cmdReplace, Qt::LeftButton);
     QCOMPARE(Marked(), QStringLiteral("[cat] dog cat")); // the first press only finds
-    QVERIFY(!document->Modified);
+    QVERIFY(!document->Modified());
     QTest::mouseClick(window->cmdReplace, Qt::LeftButton);
     QCOMPARE(Marked(), QStringLiteral("tiger dog [cat]"));
-    QVERIFY(document->Modified);
+    QVERIFY(document->Modified());
 
     QString message;
     AnswerMessageBox(QMessageBox::Ok, &message);
@@ -240,8 +240,8 @@ void tst_frmFind::replace_after_the_caret_moved_only_finds()
     QCOMPARE(Marked(), QStringLiteral("[cat] cat cat"));
 
     // The user puts the caret elsewhere and selects other text without changing any.
-    Press(document->Text1, Qt::Key_End);
-    Press(document->Text1, Qt::Key_Left, Qt::ShiftModifier);
+    Press(document->Text1(), Qt::Key_End);
+    Press(document->Text1(), Qt::Key_Left, Qt::ShiftModifier);
     QCOMPARE(Marked(), QStringLiteral("cat cat ca[t]"));
     QTest::mouseClick(window->cmdReplace, Qt::LeftButton);
     QCOMPARE(document->Buffer().Text(), QStringLiteral("cat cat cat"));
@@ -299,7 +299,7 @@ void tst_frmFind::start_while_open_keeps_the_find_text()
     QVERIFY(window);
     Type(window->txtFind, QStringLiteral("typed"));
     document->Buffer().SetSelection(4, 7);
-    document->Text1->setFocus();
+    document->Text1()->setFocus();
     QCOMPARE(OpenWith(Qt::Key_F), window);
     QCOMPARE(window->txtFind->text(), QStringLiteral("typed"));
 }
@@ -316,7 +316,7 @@ void tst_frmFind::find_next_with_nothing_to_find_opens_the_window()
     // With a find text kept from before, F3 finds without the window.
     delete window;
     Application::Current().Find().FindText = QStringLiteral("b");
-    Press(document->Text1, Qt::Key_F3);
+    Press(document->Text1(), Qt::Key_F3);
     QCOMPARE(Marked(), QStringLiteral("a[b]c"));
     QVERIFY(frmFind::Instance() == nullptr);
 }
@@ -333,8 +333,8 @@ void tst_frmFind::another_active_document_is_searched_afresh()
 
     document = ShowUntitledDocument();
     Show(QStringLiteral("xx abc|"));
-    QTRY_COMPARE(QApplication::focusWidget(), document->Text1);
-    Press(document->Text1, Qt::Key_F3);
+    QTRY_COMPARE(QApplication::focusWidget(), document->Text1());
+    Press(document->Text1(), Qt::Key_F3);
     QCOMPARE(Marked(), QStringLiteral("xx [abc]"));
     QCOMPARE(::Marked(first->Buffer()), QStringLiteral("[abc] abc"));
 

@@ -23,7 +23,7 @@ public:
     ~MainWindowFixture()
     {
         for (frmPad *document : Application::Current().Documents().All())
-            document->Modified = false;
+            document->SetModified(false);
     }
     MainWindowFixture(const MainWindowFixture &) = delete;
     MainWindowFixture &operator=(const MainWindowFixture &) = delete;

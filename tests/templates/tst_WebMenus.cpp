@@ -25,7 +25,7 @@ class tst_WebMenus : public QObject {
     {
         frmPad *document = ShowUntitledDocument(DocumentEnvironment::Web);
         SetMarked(document->Buffer(), marked);
-        document->Modified = false;
+        document->SetModified(false);
         return document;
     }
 
@@ -115,12 +115,12 @@ void tst_WebMenus::shortcut_keys_insert_and_one_undo_takes_it_back()
     frmPad *document = WebDocument(before);
     fixture->window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fixture->window));
-    document->Text1->setFocus();
-    QTRY_VERIFY(document->Text1->hasFocus());
-    QTest::keyClick(document->Text1, Qt::Key(key), Qt::ControlModifier);
+    document->Text1()->setFocus();
+    QTRY_VERIFY(document->Text1()->hasFocus());
+    QTest::keyClick(document->Text1(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(Marked(document->Buffer()), after);
-    QVERIFY(document->Modified);
-    QTest::keyClick(document->Text1, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(document->Modified());
+    QTest::keyClick(document->Text1(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(document->Buffer().Text(), ParseMarked(before).text);
     QVERIFY(!document->Buffer().CanUndo());
 }
@@ -138,7 +138,7 @@ void tst_WebMenus::toolbar_buttons_act_on_the_active_document()
     fixture->window.Menus().Action(QStringLiteral("mnuHTMLImage"))->trigger();
     QCOMPARE(Marked(active->Buffer()), QStringLiteral("see <A HREF=\"<IMG SRC=\"|\">\">Home</A>"));
     QCOMPARE(Marked(other->Buffer()), QStringLiteral("[kept]"));
-    QVERIFY(!other->Modified);
+    QVERIFY(!other->Modified());
 }
 
 void tst_WebMenus::toolbar_buttons_without_a_document_do_nothing()
@@ -181,7 +181,7 @@ void tst_WebMenus::spectrum_inserts_the_picked_colour()
     QCOMPARE(Marked(document->Buffer()), QStringLiteral("<body bgcolor=\"008080|\">"));
 
     // Nothing selected: the picker opens on the colour confirmed last; Cancel inserts nothing.
-    document->Modified = false;
+    document->SetModified(false);
     QString opened;
     WhenModal<frmColor>([&opened](frmColor *window) {
         opened = window->txtHex->text();
@@ -190,7 +190,7 @@ void tst_WebMenus::spectrum_inserts_the_picked_colour()
     document->Menus().Action(QStringLiteral("mnuHTMLSpectrum"))->trigger();
     QCOMPARE(opened, QStringLiteral("008080"));
     QCOMPARE(Marked(document->Buffer()), QStringLiteral("<body bgcolor=\"008080|\">"));
-    QVERIFY(!document->Modified);
+    QVERIFY(!document->Modified());
 
     // A selected name opens the picker on its colour; OK puts the hex in its place.
     document->Buffer().SetSelection(15, 21);
