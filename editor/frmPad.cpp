@@ -97,12 +97,12 @@ frmPad::frmPad(QWidget *parent)
     saveDialog->setOption(QFileDialog::DontConfirmOverwrite); // SaveAs asks its own question
     saveDialog->setWindowTitle(QStringLiteral("Save As"));
 
-    tmrLine.setSingleShot(true);
-    tmrLine.setInterval(1);
-    connect(&tmrLine, &QTimer::timeout, this, &frmPad::UpdateLineColumn);
-    tmrUpdate.setSingleShot(true);
-    tmrUpdate.setInterval(RefreshDelay());
-    connect(&tmrUpdate, &QTimer::timeout, this, &frmPad::RefreshPreview);
+    lineTimer.setSingleShot(true);
+    lineTimer.setInterval(1);
+    connect(&lineTimer, &QTimer::timeout, this, &frmPad::UpdateLineColumn);
+    updateTimer.setSingleShot(true);
+    updateTimer.setInterval(RefreshDelay());
+    connect(&updateTimer, &QTimer::timeout, this, &frmPad::RefreshPreview);
     connect(buffer, &EditBuffer::Changed, this, &frmPad::TextChanged);
 
     connect(statusBar, &PadStatusBar::PanelClicked, this, [this](StatusPanel panel) {
@@ -208,7 +208,7 @@ void frmPad::SetEnvironment(DocumentEnvironment value)
         previewPane->Tag = QStringLiteral("1");
         RefreshPreview();
     } else {
-        tmrUpdate.stop();
+        updateTimer.stop();
     }
     if (HasFile())
         previewPane->EnableBaseUrl(textArea->palette().color(QPalette::Base));
@@ -241,7 +241,7 @@ void frmPad::SetPreviewState(PreviewLayout value)
         previewPane->Tag = QStringLiteral("1");
         RefreshPreview();
     } else {
-        tmrUpdate.stop();
+        updateTimer.stop();
     }
     LayOut();
 }
@@ -274,7 +274,7 @@ void frmPad::UpdateSettings()
     menus.Action(QStringLiteral("mnuHelpServlet"))->setVisible(servlet);
     LayOut();
     previewPane->LayOut();
-    tmrUpdate.setInterval(RefreshDelay());
+    updateTimer.setInterval(RefreshDelay());
 }
 
 void frmPad::ShowRecentFiles(const QStringList &entries)
@@ -293,14 +293,14 @@ void frmPad::TextChanged()
 void frmPad::ArmPreviewTimer()
 {
     // A delay of 0 never fires: the preview then follows only switches and the refresh button.
-    if (tmrUpdate.interval() > 0 && !tmrUpdate.isActive())
-        tmrUpdate.start();
+    if (updateTimer.interval() > 0 && !updateTimer.isActive())
+        updateTimer.start();
 }
 
 void frmPad::RefreshPreview()
 {
     previewPane->Refresh({HasFile() ? Caption() : QString(), id, buffer->Text(), format});
-    tmrUpdate.stop();
+    updateTimer.stop();
 }
 
 void frmPad::UpdateLineColumn()
@@ -409,7 +409,7 @@ bool frmPad::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-        tmrLine.start();
+        lineTimer.start();
         break;
     case QEvent::FocusIn:
         if (watched == textArea) {
@@ -457,6 +457,6 @@ bool frmPad::KeyDown(QKeyEvent *event)
         TypedEnter(*buffer);
         swallowed = true;
     }
-    tmrLine.start();
+    lineTimer.start();
     return swallowed;
 }

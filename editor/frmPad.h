@@ -62,6 +62,8 @@ public:
     PreviewPane *picPreview() const { return previewPane; }
     // The Save As dialog.
     DeferredFileDialog *CommDlg() const { return saveDialog; }
+    // The preview's refresh timer, armed by a change of the text.
+    const QTimer &tmrUpdate() const { return updateTimer; }
     const CommandMenus &Menus() const { return menus; }
     QMdiSubWindow *SubWindow() const;
 
@@ -111,8 +113,8 @@ private:
     PadStatusBar *statusBar;
     PreviewPane *previewPane;
     DeferredFileDialog *saveDialog;
-    QTimer tmrLine;
-    QTimer tmrUpdate;
+    QTimer lineTimer;
+    QTimer updateTimer;
     bool modified = false;
     QFile file;
     DocumentFormat format;
