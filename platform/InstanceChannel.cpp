@@ -3,12 +3,16 @@
 #include "platform/modAPI.h"
 
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 
 namespace {
 
-constexpr int AnswerWaitMilliseconds = 5000;
+// The whole hand-over, from connecting to the answer; past it the start goes on alone.
+constexpr int HandOverMilliseconds = 2000;
+constexpr int ClaimWaitMilliseconds = 2000;
 const QByteArray Accepted = QByteArrayLiteral("accepted\n");
 const QByteArray Refused = QByteArrayLiteral("refused\n");
 
@@ -16,6 +20,19 @@ QString ChannelPath(bool create)
 {
     const QString folder = modAPI::PerUserTempFolder(create);
     return folder.isEmpty() ? QString() : folder + QStringLiteral("instance");
+}
+
+// Whether a program answers on the socket at path. Only a refused connection (or no file)
+// shows the name free: a busy program may be slow to accept, and it keeps its name.
+bool Answers(const QString &path)
+{
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (socket.waitForConnected(HandOverMilliseconds)) {
+        socket.abort();
+        return true;
+    }
+    return socket.error() != QLocalSocket::ConnectionRefusedError && socket.error() != QLocalSocket::ServerNotFoundError;
 }
 
 } // namespace
@@ -37,14 +54,23 @@ bool InstanceServer::Listen()
     const QString path = ChannelPath(true);
     if (path.isEmpty())
         return false;
+    // Two starts at once must not both find the name free; listen() would replace the
+    // other's socket without a word.
+    QLockFile claim(path + QStringLiteral(".lock"));
+    if (!claim.tryLock(ClaimWaitMilliseconds) || Answers(path))
+        return false;
     // A socket file left by a program that ended without closing it answers nobody.
     QLocalServer::removeServer(path);
-    return server->listen(path);
+    listening = server->listen(path);
+    return listening;
 }
 
 void InstanceServer::Close()
 {
+    if (!listening)
+        return;
     server->close();
+    listening = false;
 }
 
 void InstanceServer::Serve()
@@ -69,14 +95,17 @@ std::optional<bool> SendToRunningInstance(const QString &request)
     const QString path = ChannelPath(false);
     if (path.isEmpty())
         return std::nullopt;
+    const QDeadlineTimer deadline(HandOverMilliseconds);
     QLocalSocket socket;
     socket.connectToServer(path);
-    if (!socket.waitForConnected(AnswerWaitMilliseconds))
+    if (!socket.waitForConnected(deadline.remainingTime()))
         return std::nullopt;
     QDataStream out(&socket);
     out << request;
     QByteArray answer;
-    while (!answer.endsWith('\n') && socket.waitForReadyRead(AnswerWaitMilliseconds))
+    // However the other end drips its bytes, the deadline ends the wait.
+    while (!answer.endsWith('\n') && answer.size() <= Refused.size() && !deadline.hasExpired()
+           && socket.waitForReadyRead(deadline.remainingTime()))
         answer += socket.readAll();
     answer += socket.readAll();
     if (answer == Accepted)

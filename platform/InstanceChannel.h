@@ -19,9 +19,11 @@ public:
     explicit InstanceServer(Handler handler, QObject *parent = nullptr);
     ~InstanceServer() override;
 
-    // Starts listening; false when the channel cannot be set up.
+    // Takes the channel's name and listens; false when the channel cannot be set up or
+    // another running program answers on it (its name is then left alone).
     bool Listen();
-    // Stops listening and removes the channel's socket file.
+    bool IsListening() const { return listening; }
+    // Stops listening and removes the channel's socket file, when this server owns it.
     void Close();
 
 private:
@@ -29,8 +31,9 @@ private:
 
     Handler handler;
     QLocalServer *server;
+    bool listening = false;
 };
 
-// Sends request to the running program. nullopt when none is running (or it does not
-// answer), otherwise whether it accepted the request.
+// Sends request to the running program, all within about two seconds. nullopt when none is
+// running or it does not answer in that time, otherwise whether it accepted the request.
 std::optional<bool> SendToRunningInstance(const QString &request);
