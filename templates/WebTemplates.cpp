@@ -53,7 +53,7 @@ InlineTemplate Wrap(const char *head, const char *tail)
     return {QString::fromLatin1(head), QString::fromLatin1(tail)};
 }
 
-// The caret goes into the head's first empty quotes, its last characters.
+// Replaces the selection; the caret stays behind the head, inside the first empty value.
 InlineTemplate EmptyTag(const char *head, const char *tail)
 {
     return {QString::fromLatin1(head), QString::fromLatin1(tail), false};

@@ -1,4 +1,3 @@
-#include "app/SettingsStore.h"
 #include "editor/DocumentBuffer.h"
 #include "support/MarkedText.h"
 #include "support/TemplateMenuCheck.h"
@@ -20,10 +19,8 @@ private:
 
     void UseFormat(int indent, bool nextLine)
     {
-        SettingsStore &store = SettingsStore::Program();
-        store.SaveSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QString::number(indent));
-        store.SaveSetting(QStringLiteral("Formatting"), QStringLiteral("BraceFormat"),
-                          nextLine ? QStringLiteral("True") : QStringLiteral("False"));
+        environment->UseIndent(indent);
+        environment->UseBraceFormat(nextLine);
     }
 
     // Inserts the template into the marked text, compares the outcome and checks that one
