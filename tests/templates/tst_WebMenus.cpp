@@ -36,6 +36,8 @@ private Q_SLOTS:
     void items_stand_in_their_menus();
     void shortcut_keys_insert_and_one_undo_takes_it_back_data();
     void shortcut_keys_insert_and_one_undo_takes_it_back();
+    void keys_of_hidden_menus_do_nothing_data();
+    void keys_of_hidden_menus_do_nothing();
     void toolbar_buttons_act_on_the_active_document();
     void toolbar_buttons_without_a_document_do_nothing();
     void spectrum_inserts_the_picked_colour();
@@ -123,6 +125,35 @@ void tst_WebMenus::shortcut_keys_insert_and_one_undo_takes_it_back()
     QTest::keyClick(document->Text1(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(document->Buffer().Text(), ParseMarked(before).text);
     QVERIFY(!document->Buffer().CanUndo());
+}
+
+void tst_WebMenus::keys_of_hidden_menus_do_nothing_data()
+{
+    QTest::addColumn<DocumentEnvironment>("environment");
+    QTest::addColumn<bool>("jsp");
+    QTest::addColumn<int>("key");
+    QTest::newRow("scriptlet_in_java") << DocumentEnvironment::Java << true << int(Qt::Key_Q);
+    QTest::newRow("hyperlink_in_text") << DocumentEnvironment::Text << true << int(Qt::Key_H);
+    QTest::newRow("image_in_java") << DocumentEnvironment::Java << true << int(Qt::Key_I);
+    QTest::newRow("println_in_java_without_jsp") << DocumentEnvironment::Java << false << int(Qt::Key_L);
+    QTest::newRow("encode_url_in_text") << DocumentEnvironment::Text << true << int(Qt::Key_E);
+}
+
+void tst_WebMenus::keys_of_hidden_menus_do_nothing()
+{
+    QFETCH(DocumentEnvironment, environment);
+    QFETCH(bool, jsp);
+    QFETCH(int, key);
+    SettingsStore::Program().SaveSetting(QStringLiteral("Java"), QStringLiteral("JSP Enabled"),
+                                         jsp ? QStringLiteral("True") : QStringLiteral("False"));
+    frmPad *document = ShowUntitledDocument(environment);
+    SetMarked(document->Buffer(), QStringLiteral("a [b] c"));
+    fixture->window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture->window));
+    document->Text1->setFocus();
+    QTRY_VERIFY(document->Text1->hasFocus());
+    QTest::keyClick(document->Text1, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(document->Buffer().Text(), QStringLiteral("a b c"));
 }
 
 void tst_WebMenus::toolbar_buttons_act_on_the_active_document()
