@@ -11,6 +11,7 @@
 #include "editor/frmPad.h"
 #include "find/FindCommands.h"
 #include "find/frmFind.h"
+#include "options/frmOptions.h"
 #include "templates/JavaTemplates.h"
 #include "templates/WebTemplates.h"
 
@@ -172,7 +173,7 @@ QList<Command> BuildCommands()
          .windows = Windows::Both, .scope = Scope::Program},
         {.kind = Kind::Separator, .menu = "mnuTools", .windows = Windows::Both},
         {.name = "mnuToolsOptions", .menu = "mnuTools", .caption = "&Options...", .windows = Windows::Both,
-         .scope = Scope::Program},
+         .scope = Scope::Program, .handler = [](frmPad *) { frmOptions::Open(); }},
 
         {.kind = Kind::Menu, .name = "mnuWindow", .caption = "&Window"},
         {.name = "mnuWindowCascade", .menu = "mnuWindow", .caption = "&Cascade", .handler = OnWorkspace(&QMdiArea::cascadeSubWindows)},
