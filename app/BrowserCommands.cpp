@@ -53,12 +53,12 @@ void ViewPage(frmPad *document)
 {
     if (document == nullptr)
         return;
-    if (!document->HasFile() || document->Modified) {
+    if (!document->HasFile() || document->Modified()) {
         const auto answer = QMessageBox::question(document, Korvel,
                                                   QStringLiteral("Before you can view the page, the file must be saved.\n"
                                                                  "Save file now?"),
                                                   QMessageBox::Yes | QMessageBox::No);
-        if (answer != QMessageBox::Yes || !document->Save() || !document->HasFile() || document->Modified)
+        if (answer != QMessageBox::Yes || !document->Save() || !document->HasFile() || document->Modified())
             return;
     }
     const QString path = document->Caption();

@@ -176,14 +176,14 @@ void tst_BrowserCommands::help_commands_reach_the_browser()
 {
     MainWindowFixture fixture;
     frmPad *java = OpenFile(fixture.environment.WriteFile(QStringLiteral("Clock.java"), "public class Clock {}\n"));
-    QTRY_VERIFY(java->Text1->hasFocus());
-    QTest::keyClick(java->Text1, Qt::Key_F1);
+    QTRY_VERIFY(java->Text1()->hasFocus());
+    QTest::keyClick(java->Text1(), Qt::Key_F1);
     QCOMPARE(Opened(), QStringList{OnlineDocumentationAddress(false)});
 
     const QString page = fixture.environment.WriteFile(QStringLiteral("page.html"), "<p>page</p>\n");
     frmPad *web = OpenFile(page);
-    QTRY_VERIFY(web->Text1->hasFocus());
-    QTest::keyClick(web->Text1, Qt::Key_F9);
+    QTRY_VERIFY(web->Text1()->hasFocus());
+    QTest::keyClick(web->Text1(), Qt::Key_F9);
     QCOMPARE(Opened().constLast(), page);
 
     QString version;

@@ -150,9 +150,9 @@ void tst_WebMenus::keys_of_hidden_menus_do_nothing()
     SetMarked(document->Buffer(), QStringLiteral("a [b] c"));
     fixture->window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fixture->window));
-    document->Text1->setFocus();
-    QTRY_VERIFY(document->Text1->hasFocus());
-    QTest::keyClick(document->Text1, Qt::Key(key), Qt::ControlModifier);
+    document->Text1()->setFocus();
+    QTRY_VERIFY(document->Text1()->hasFocus());
+    QTest::keyClick(document->Text1(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(document->Buffer().Text(), QStringLiteral("a b c"));
 }
 
