@@ -7,11 +7,11 @@
 #include "javatools/ChooseFolder.h"
 #include "options/OptionSettings.h"
 #include "options/ResetItems.h"
+#include "platform/DefaultHandler.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +25,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,12 +33,6 @@ constexpr int PreviewPicture = 20;
 const QString Korvel = QStringLiteral("Korvel");
 const QString JavaSite = QStringLiteral("https://www.oracle.com");
 const QString MoreInformationPaths[] = {QStringLiteral("/downloads/index.html"), QStringLiteral("/products/jsp/download.html")};
-
-// The desktop's open service; OpenWithDefaultHandler takes its place once it exists.
-bool OpenAddress(const QString &address)
-{
-    return QDesktopServices::openUrl(QUrl(address));
-}
 
 int Chosen(const QList<QRadioButton *> &options)
 {
@@ -238,7 +231,7 @@ void frmOptions::Modify()
 void frmOptions::MoreInfo(int index)
 {
     const QString address = JavaSite + MoreInformationPaths[index];
-    if (!OpenAddress(address))
+    if (!modAPI::OpenWithDefaultHandler(address, QString()))
         QMessageBox::warning(this, Korvel, QStringLiteral("Korvel was unable to open the following website:\n") + address);
 }
 

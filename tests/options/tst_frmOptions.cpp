@@ -5,6 +5,7 @@
 #include "support/DocumentWindows.h"
 #include "support/MarkedText.h"
 #include "support/ModalAnswer.h"
+#include "support/StubOpener.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -136,6 +137,8 @@ private Q_SLOTS:
     void reset_deletes_at_once_data();
     void reset_deletes_at_once();
     void modify_takes_a_chosen_folder();
+    void more_information_opens_the_download_pages_data();
+    void more_information_opens_the_download_pages();
     void open_documents_take_the_settings_at_once();
     void tools_options_of_the_main_window_opens_it_modally();
 };
@@ -566,6 +569,48 @@ void tst_frmOptions::modify_takes_a_chosen_folder()
     QCOMPARE(Stored(QStringLiteral("Default Directory"), QStringLiteral("Java")), std::optional<QString>(home));
 }
 
+void tst_frmOptions::more_information_opens_the_download_pages_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("warning");
+
+    const QString java = QStringLiteral("https://www.oracle.com/downloads/index.html");
+    const QString jsp = QStringLiteral("https://www.oracle.com/products/jsp/download.html");
+    QTest::newRow("java_page") << 0 << 0 << java << "";
+    QTest::newRow("jsp_page") << 1 << 0 << jsp << "";
+    QTest::newRow("java_page_without_a_browser") << 0 << 4 << java
+                                                 << "Korvel was unable to open the following website:\n" + java;
+    QTest::newRow("jsp_page_without_a_browser") << 1 << 1 << jsp
+                                                << "Korvel was unable to open the following website:\n" + jsp;
+}
+
+void tst_frmOptions::more_information_opens_the_download_pages()
+{
+    QFETCH(int, index);
+    QFETCH(int, exitStatus);
+    QFETCH(QString, address);
+    QFETCH(QString, warning);
+    StubOpener opener;
+    opener.ExitWith(exitStatus);
+    frmOptions *options = Open();
+    QVERIFY(options);
+    ShowTab(2);
+
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    if (!warning.isEmpty())
+        AnswerMessageBox(QMessageBox::Ok, &text, &icon);
+    Press(options->cmdMoreInfo.at(index), Qt::Key_Space);
+    QCOMPARE(opener.Opened(), QStringList{address});
+    QCOMPARE(text, warning);
+    if (!warning.isEmpty())
+        QCOMPARE(icon, QMessageBox::Warning);
+    QVERIFY(options->isVisible()); // the dialog stays open either way
+    QVERIFY(!options->cmdApply->isEnabled());
+}
+
 void tst_frmOptions::open_documents_take_the_settings_at_once()
 {
     frmPad *java = ShowUntitledDocument(DocumentEnvironment::Java);
@@ -589,16 +634,16 @@ void tst_frmOptions::open_documents_take_the_settings_at_once()
     QVERIFY(opened);
 
     QVERIFY(java->Menus().Menu(QStringLiteral("mnuServlet"))->menuAction()->isVisible());
-    QCOMPARE(java->tmrUpdate.interval(), 300);
+    QCOMPARE(java->tmrUpdate().interval(), 300);
     java->activateWindow();
     QTRY_VERIFY(fixture->window.isActiveWindow());
-    java->Text1->setFocus();
-    QTest::keyClick(java->Text1, Qt::Key_T, Qt::ControlModifier); // the try-catch template
+    java->Text1()->setFocus();
+    QTest::keyClick(java->Text1(), Qt::Key_T, Qt::ControlModifier); // the try-catch template
     QCOMPARE(Lines(java->Buffer().Text()),
              QStringLiteral("x\ntry\n{\n    //code\n}\ncatch(Exception e)\n{\n    e.printStackTrace();\n}"));
     java->Buffer().SetSelStart(java->Buffer().Length());
-    QTest::keyClick(java->Text1, Qt::Key_Return);
-    QTest::keyClick(java->Text1, Qt::Key_Tab);
+    QTest::keyClick(java->Text1(), Qt::Key_Return);
+    QTest::keyClick(java->Text1(), Qt::Key_Tab);
     QVERIFY(java->Buffer().Text().endsWith(QStringLiteral("}\r\n    ")));
 }
 
