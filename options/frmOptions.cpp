@@ -9,7 +9,6 @@
 #include "options/ResetItems.h"
 #include "platform/DefaultHandler.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -103,12 +102,6 @@ void frmOptions::Open()
 
 void frmOptions::Connect()
 {
-    // One chosen button per frame; the frames stand apart from each other.
-    for (const QList<QRadioButton *> *options : {&optBraceFormat, &optIndent, &optHTMLCase, &optPreviewPane}) {
-        auto *group = new QButtonGroup(this);
-        for (QRadioButton *option : *options)
-            group->addButton(option);
-    }
     connect(optBraceFormat.at(1), &QRadioButton::toggled, this, &frmOptions::RebuildJavaSample);
     connect(optHTMLCase.at(0), &QRadioButton::toggled, this, &frmOptions::RebuildHTMLSample);
     connect(optIndent.at(1), &QRadioButton::toggled, this, &frmOptions::IndentChosen);

@@ -4,6 +4,7 @@
 #include "editor/EditBuffer.h"
 #include "support/DocumentWindows.h"
 #include "support/ModalAnswer.h"
+#include "support/StubOpener.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -12,13 +13,14 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <memory>
+
 // Opening documentation, pages and the program's web page through a stub xdg-open first on
 // PATH, which records its argument and exits with the status the test chooses.
 class tst_BrowserCommands : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void online_help_opens_or_offers_the_clipboard_data();
     void online_help_opens_or_offers_the_clipboard();
@@ -29,36 +31,17 @@ private Q_SLOTS:
     void help_commands_reach_the_browser();
 
 private:
-    void OpenerExits(int status) { qputenv("KORVEL_TEST_OPENER_EXIT", QByteArray::number(status)); }
-    QStringList Opened() const;
+    void OpenerExits(int status) { opener->ExitWith(status); }
+    QStringList Opened() const { return opener->Opened(); }
 
-    QTemporaryDir stubs;
+    std::unique_ptr<StubOpener> opener;
 };
-
-void tst_BrowserCommands::initTestCase()
-{
-    QFile opener(stubs.filePath(QStringLiteral("xdg-open")));
-    QVERIFY(opener.open(QIODevice::WriteOnly));
-    opener.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$KORVEL_TEST_OPENED\"\nexit \"$KORVEL_TEST_OPENER_EXIT\"\n");
-    opener.close();
-    opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("PATH", QFile::encodeName(stubs.path()) + ':' + qgetenv("PATH"));
-    qputenv("KORVEL_TEST_OPENED", QFile::encodeName(stubs.filePath(QStringLiteral("opened.txt"))));
-}
 
 void tst_BrowserCommands::init()
 {
-    QFile::remove(stubs.filePath(QStringLiteral("opened.txt")));
+    opener.reset(); // the one before puts PATH back first
+    opener = std::make_unique<StubOpener>();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    OpenerExits(0);
-}
-
-QStringList tst_BrowserCommands::Opened() const
-{
-    QFile record(stubs.filePath(QStringLiteral("opened.txt")));
-    if (!record.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void tst_BrowserCommands::online_help_opens_or_offers_the_clipboard_data()

@@ -8,6 +8,7 @@
 #include "find/FindHandler.h"
 #include "support/DocumentWindows.h"
 #include "support/ModalAnswer.h"
+#include "support/StubOpener.h"
 #include "support/ToolbarGroups.h"
 
 #include <QAction>
@@ -438,6 +439,7 @@ void tst_frmPad::out_of_range_values_become_zero()
 
 void tst_frmPad::program_commands_are_one_action_with_one_key()
 {
+    StubOpener opener; // F1 below opens the documentation
     frmPad *first = ShowUntitledDocument(DocumentEnvironment::Java);
     frmPad *second = ShowUntitledDocument(DocumentEnvironment::Java);
     const CommandMenus &frame = fixture->window.Menus();
