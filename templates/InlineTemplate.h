@@ -12,7 +12,7 @@ struct InlineTemplate {
     // The selected text goes between head and tail; otherwise the selection is replaced.
     bool wrapsSelection = true;
     // How far in front of the head's end the caret goes: 0 right behind the head, 2 between
-    // the empty quotes of a head that ends in "\"\">".
+    // the empty quotes of a head ending in "">, such as <a href="">.
     int caretBack = 0;
 };
 
