@@ -1,9 +1,9 @@
 #include "app/SettingsStore.h"
 #include "options/frmOptions.h"
+#include "support/ExternalTool.h"
 #include "support/TestEnvironment.h"
 
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -14,14 +14,6 @@
 class tst_frmOptionsX11 : public QObject {
     Q_OBJECT
 
-    static void Run(const QString &program, const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        QVERIFY(process.waitForFinished(10000));
-        QCOMPARE(process.exitCode(), 0);
-    }
-
 private Q_SLOTS:
     void initTestCase();
     void shifted_digits_are_typed_and_nothing_else();
@@ -31,11 +23,9 @@ void tst_frmOptionsX11::initTestCase()
 {
     QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "runs on an X server (xvfb-run)");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(), "xdotool is needed");
-    Run(QStringLiteral("setxkbmap"), {QStringLiteral("fr")});
-    QProcess query;
-    query.start(QStringLiteral("setxkbmap"), {QStringLiteral("-query")});
-    QVERIFY(query.waitForFinished(10000));
-    QVERIFY(QString::fromLatin1(query.readAll()).contains(QRegularExpression(QStringLiteral("layout:\\s+fr\\b"))));
+    QVERIFY(RunTool(QStringLiteral("setxkbmap"), {QStringLiteral("fr")}, QString()).ok);
+    const ToolRun query = RunTool(QStringLiteral("setxkbmap"), {QStringLiteral("-query")}, QString());
+    QVERIFY(query.output.contains(QRegularExpression(QStringLiteral("layout:\\s+fr\\b"))));
 }
 
 void tst_frmOptionsX11::shifted_digits_are_typed_and_nothing_else()
@@ -50,10 +40,11 @@ void tst_frmOptionsX11::shifted_digits_are_typed_and_nothing_else()
     dialog.txtRefreshDelay->setFocus();
     QTRY_COMPARE(dialog.txtRefreshDelay->selectedText(), QStringLiteral("2000"));
     // "&" and "é" are the unshifted keys of 1 and 2 on this layout.
-    Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
-                                    QStringLiteral("0&é1a2;3")});
+    QVERIFY(RunTool(QStringLiteral("xdotool"),
+                    {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("0&é1a2;3")},
+                    QString()).ok);
     QTRY_COMPARE(dialog.txtRefreshDelay->text(), QStringLiteral("0123"));
-    Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY(RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}, QString()).ok);
     QTRY_VERIFY(!dialog.isVisible());
     QCOMPARE(SettingsStore::Program().GetSetting(QStringLiteral("Web"), QStringLiteral("RefreshDelay"), QString()),
              QStringLiteral("123"));
