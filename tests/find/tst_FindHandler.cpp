@@ -27,6 +27,7 @@ private Q_SLOTS:
     void replace_only_what_was_found();
     void another_document_restarts_the_search();
     void replace_never_acts_on_another_documents_match();
+    void closed_document_leaves_no_search_behind();
     void empty_find_text_finds_nothing();
     void cannot_find_message();
 };
@@ -223,6 +224,17 @@ void tst_FindHandler::replace_never_acts_on_another_documents_match()
     QCOMPARE(first.Text(), QStringLiteral("cat cat"));
     QVERIFY(handler.Replace(second, QStringLiteral("dog")));
     QCOMPARE(Marked(second), QStringLiteral("[cat] dog"));
+}
+
+void tst_FindHandler::closed_document_leaves_no_search_behind()
+{
+    handler.FindText = QStringLiteral("cat");
+    QVERIFY(handler.FindIt(document.Make(QStringLiteral("|cat cat"))));
+    document.Reset();
+    // The next document may well take the closed one's place in memory.
+    EditBuffer &next = document.Make(QStringLiteral("[cat] cat"));
+    QVERIFY(handler.Replace(next, QStringLiteral("dog")));
+    QCOMPARE(Marked(next), QStringLiteral("cat [cat]"));
 }
 
 void tst_FindHandler::empty_find_text_finds_nothing()
