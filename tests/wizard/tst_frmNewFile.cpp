@@ -1,0 +1,434 @@
+#include "app/SettingsStore.h"
+#include "app/modAction.h"
+#include "editor/EditBuffer.h"
+#include "support/DocumentWindows.h"
+#include "support/ModalAnswer.h"
+#include "wizard/JavaClassGenerator.h"
+#include "wizard/TagLibraryGenerator.h"
+#include "wizard/WebPageGenerator.h"
+#include "wizard/frmNewFile.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+Q_DECLARE_METATYPE(GeneratedDocument)
+
+namespace {
+
+void Save(const QString &section, const QString &key, const QString &value)
+{
+    SettingsStore::Program().SaveSetting(section, key, value);
+}
+
+QString Setting(const QString &section, const QString &key)
+{
+    return SettingsStore::Program().GetSetting(section, key, QStringLiteral("(absent)"));
+}
+
+// Types text into box with real key events, as a user would after clicking into it; a
+// character beyond ASCII comes as a key event carrying its text, as an input method sends it.
+void Type(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    for (const QChar character : text) {
+        if (character.unicode() < 128)
+            QTest::keyClick(box, char(character.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+}
+
+// Clicks a check box or option button on its box, where a user clicks it: its middle can
+// lie beyond its caption, where a click does nothing.
+void Click(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+}
+
+} // namespace
+
+// The New File dialog driven with real key and mouse events on a real main window.
+class tst_frmNewFile : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindowFixture> fixture;
+
+    TestEnvironment &Files() { return fixture->environment; }
+    frmMain &Main() { return fixture->window; }
+
+    // Opens the dialog as the New command does and runs drive on it while it is up. A drive
+    // that leaves the dialog open has it cancelled, so a fault cannot hang the test.
+    bool Drive(const std::function<void(frmNewFile *)> &drive)
+    {
+        bool driven = false;
+        WhenModal<frmNewFile>([&](frmNewFile *dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            drive(dialog);
+            driven = true;
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        frmNewFile::ShowNewFile(&Main());
+        return driven;
+    }
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void opening_applies_the_remembered_choices_data();
+    void opening_applies_the_remembered_choices();
+    void class_kind_lays_out_the_java_panel();
+    void filters_discard_what_they_do_not_take_data();
+    void filters_discard_what_they_do_not_take();
+    void refusals_keep_the_dialog_open_data();
+    void refusals_keep_the_dialog_open();
+    void closing_without_ok_makes_nothing_data();
+    void closing_without_ok_makes_nothing();
+    void new_text_document_writes_no_setting();
+    void ok_makes_one_untitled_document_data();
+    void ok_makes_one_untitled_document();
+    void ok_uses_the_current_formatting();
+    void next_opening_remembers_tab_and_kind();
+};
+
+void tst_frmNewFile::init()
+{
+    fixture = std::make_unique<MainWindowFixture>();
+    Main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Main()));
+}
+
+void tst_frmNewFile::cleanup()
+{
+    fixture.reset();
+}
+
+void tst_frmNewFile::opening_applies_the_remembered_choices_data()
+{
+    QTest::addColumn<QString>("jspEnabled");
+    QTest::addColumn<QString>("lastNewJava");
+    QTest::addColumn<QString>("lastNew");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("tab");
+
+    QTest::newRow("nothing_stored_java_tab_application") << "" << "" << "" << 0 << 1;
+    QTest::newRow("servlet_without_jsp_falls_back_to_application") << "False" << "2" << "1" << 0 << 1;
+    QTest::newRow("tag_without_jsp_falls_back_to_application") << "False" << "3" << "1" << 0 << 1;
+    QTest::newRow("servlet_with_jsp") << "True" << "2" << "1" << 2 << 1;
+    QTest::newRow("tag_with_jsp") << "True" << "3" << "1" << 3 << 1;
+    QTest::newRow("applet_needs_no_jsp") << "False" << "1" << "2" << 1 << 2;
+    QTest::newRow("kind_out_of_range_is_application") << "True" << "7" << "3" << 0 << 3;
+    QTest::newRow("tab_0_is_java") << "" << "" << "0" << 0 << 1;
+    QTest::newRow("tab_5_is_java") << "" << "" << "5" << 0 << 1;
+    QTest::newRow("tab_not_a_number_is_java") << "" << "" << "abc" << 0 << 1;
+    QTest::newRow("manifest_tab") << "" << "" << "4" << 0 << 4;
+}
+
+void tst_frmNewFile::opening_applies_the_remembered_choices()
+{
+    QFETCH(QString, jspEnabled);
+    QFETCH(QString, lastNewJava);
+    QFETCH(QString, lastNew);
+    QFETCH(int, kind);
+    QFETCH(int, tab);
+    if (!jspEnabled.isEmpty())
+        Save(QStringLiteral("Java"), QStringLiteral("JSP Enabled"), jspEnabled);
+    if (!lastNewJava.isEmpty())
+        Save(QStringLiteral("Java"), QStringLiteral("LastNewJava"), lastNewJava);
+    if (!lastNew.isEmpty())
+        Save(QStringLiteral("Miscellaneous Settings"), QStringLiteral("LastNew"), lastNew);
+
+    QVERIFY(Drive([&](frmNewFile *dialog) {
+        const QList<QRadioButton *> options = {dialog->optApplication, dialog->optApplet, dialog->optServlet,
+                                               dialog->optJSPTag};
+        for (int index = 0; index < options.size(); ++index)
+            QCOMPARE(options.at(index)->isChecked(), index == kind);
+        const bool jsp = jspEnabled == QStringLiteral("True");
+        QCOMPARE(dialog->optServlet->isEnabled(), jsp);
+        QCOMPARE(dialog->optJSPTag->isEnabled(), jsp);
+        QVERIFY(dialog->optServlet->isVisibleTo(dialog->picPanel.at(0)));
+        QCOMPARE(dialog->TabStrip->currentIndex(), tab - 1);
+        for (int index = 0; index < dialog->picPanel.size(); ++index)
+            QCOMPARE(dialog->picPanel.at(index)->isVisible(), index == tab - 1);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("New File"));
+    }));
+}
+
+void tst_frmNewFile::class_kind_lays_out_the_java_panel()
+{
+    Save(QStringLiteral("Java"), QStringLiteral("JSP Enabled"), QStringLiteral("True"));
+    QVERIFY(Drive([](frmNewFile *dialog) {
+        QVERIFY(dialog->txtSuperclass.at(0)->isVisible());
+        QVERIFY(!dialog->txtSuperclass.at(1)->isVisible());
+        QVERIFY(dialog->fraMethods->isVisible());
+        Type(dialog->txtSuperclass.at(0), QStringLiteral("Thread"));
+        Click(dialog->chkPublic.at(0));
+        QVERIFY(!dialog->chkPublic.at(0)->isChecked());
+
+        const QList<std::pair<QRadioButton *, QString>> kinds = {
+            {dialog->optApplet, QStringLiteral("java.applet.Applet")},
+            {dialog->optServlet, QStringLiteral("javax.servlet.http.HttpServlet")},
+            {dialog->optJSPTag, QStringLiteral("javax.servlet.jsp.tagext.TagSupport")}};
+        for (const auto &[option, superclass] : kinds) {
+            Click(option);
+            QVERIFY(option->isChecked());
+            QVERIFY(!dialog->txtSuperclass.at(0)->isVisible());
+            QVERIFY(dialog->txtSuperclass.at(1)->isVisible());
+            QVERIFY(dialog->txtSuperclass.at(1)->isReadOnly());
+            QCOMPARE(dialog->txtSuperclass.at(1)->text(), superclass);
+            QVERIFY(!dialog->chkPublic.at(0)->isVisible());
+            QVERIFY(dialog->chkPublic.at(1)->isVisible());
+            QVERIFY(dialog->chkPublic.at(1)->isChecked());
+            QVERIFY(!dialog->chkPublic.at(1)->isEnabled());
+            QVERIFY(!dialog->fraMethods->isVisible());
+        }
+        // Hidden controls keep what was typed and unticked.
+        Click(dialog->optApplication);
+        QVERIFY(dialog->txtSuperclass.at(0)->isVisible());
+        QCOMPARE(dialog->txtSuperclass.at(0)->text(), QStringLiteral("Thread"));
+        QVERIFY(!dialog->chkPublic.at(0)->isChecked());
+        QVERIFY(dialog->fraMethods->isVisible());
+    }));
+}
+
+void tst_frmNewFile::filters_discard_what_they_do_not_take_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("class_name_letters_digits_dots") << "txtClass" << "Ab-c_1.x y$é" << "Abc1.xy";
+    QTest::newRow("package_name") << "txtPackage" << "com.example/demo;" << "com.exampledemo";
+    QTest::newRow("superclass") << "txtSuperclass(0)" << "java.lang.Thread<T>" << "java.lang.ThreadT";
+    QTest::newRow("interfaces_take_commas_and_blanks") << "txtInterface" << "Runnable, Cloneable;" << "Runnable, Cloneable";
+    QTest::newRow("tag_count_two_digits") << "txtNumTags" << "1a234" << "12";
+    QTest::newRow("title_takes_anything") << "txtTitle" << "<My \"Page\"> & é" << "<My \"Page\"> & é";
+    QTest::newRow("main_class_takes_anything") << "txtMainClass" << "demo.Main$1" << "demo.Main$1";
+}
+
+void tst_frmNewFile::filters_discard_what_they_do_not_take()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QVERIFY(Drive([&](frmNewFile *dialog) {
+        auto *field = dialog->findChild<QLineEdit *>(box);
+        QVERIFY(field);
+        for (QWidget *panel : dialog->picPanel) {
+            if (panel->isAncestorOf(field))
+                dialog->TabStrip->setCurrentWidget(panel);
+        }
+        field->selectAll();
+        Type(field, typed);
+        QCOMPARE(field->text(), kept);
+        // Backspace is always taken.
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(field->text(), kept.chopped(1));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }));
+}
+
+void tst_frmNewFile::refusals_keep_the_dialog_open_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("java_without_class_name") << 1 << "" << "No class name specified!" << "";
+    QTest::newRow("class_name_beginning_with_a_digit") << 1 << "1Hello" << "Class name cannot begin with a number!" << "1";
+    QTest::newRow("manifest_without_main_class") << 4 << "" << "No class name specified!" << "";
+}
+
+void tst_frmNewFile::refusals_keep_the_dialog_open()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, selected);
+    Save(QStringLiteral("Miscellaneous Settings"), QStringLiteral("LastNew"), QString::number(tab));
+    const QString settings = Files().SettingsText();
+
+    QVERIFY(Drive([&](frmNewFile *dialog) {
+        QLineEdit *field = tab == 1 ? dialog->txtClass : dialog->txtMainClass;
+        // The focus starts elsewhere, so the refusal is what puts it on the field.
+        Type(tab == 1 ? dialog->txtPackage : field, tab == 1 ? QStringLiteral("demo") : QString());
+        Type(field, typed);
+        dialog->cmdOK->setFocus();
+        QString shown;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        AnswerMessageBox(QMessageBox::Ok, &shown, &icon);
+        QTest::keyClick(dialog->cmdOK, Qt::Key_Return);
+        QCOMPARE(shown, message);
+        QCOMPARE(icon, QMessageBox::Warning);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->focusWidget(), field);
+        QCOMPARE(field->selectedText(), selected);
+        QCOMPARE(field->text(), typed);
+        QTest::keyClick(field, Qt::Key_Escape);
+    }));
+    QVERIFY(OpenDocuments::IsEmpty());
+    QCOMPARE(Files().SettingsText(), settings);
+}
+
+void tst_frmNewFile::closing_without_ok_makes_nothing_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("cancel_button") << "cancel";
+    QTest::newRow("escape_key") << "escape";
+    QTest::newRow("close_box") << "close";
+}
+
+void tst_frmNewFile::closing_without_ok_makes_nothing()
+{
+    QFETCH(QString, way);
+    Save(QStringLiteral("Java"), QStringLiteral("LastNewJava"), QStringLiteral("1"));
+    const QString settings = Files().SettingsText();
+    QVERIFY(Drive([&](frmNewFile *dialog) {
+        Type(dialog->txtClass, QStringLiteral("Hello"));
+        if (way == QStringLiteral("cancel"))
+            QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+        else if (way == QStringLiteral("escape"))
+            QTest::keyClick(dialog->txtClass, Qt::Key_Escape);
+        else
+            dialog->close();
+        QVERIFY(!dialog->isVisible());
+    }));
+    QVERIFY(OpenDocuments::IsEmpty());
+    QCOMPARE(Files().SettingsText(), settings);
+}
+
+void tst_frmNewFile::new_text_document_writes_no_setting()
+{
+    const QString settings = Files().SettingsText();
+    QVERIFY(Drive([](frmNewFile *dialog) {
+        Type(dialog->txtClass, QStringLiteral("Ignored"));
+        QTest::keyClick(dialog->txtClass, Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(!dialog->isVisible()); // an access key presses its button a moment later
+    }));
+    QCOMPARE(OpenDocuments::All().size(), 1);
+    frmPad *document = OpenDocuments::All().constFirst();
+    QCOMPARE(document->Caption(), QStringLiteral("Untitled:") + QString::number(document->ID()));
+    QCOMPARE(document->Environment(), 0);
+    QCOMPARE(document->Buffer().Text(), QString());
+    QCOMPARE(Files().SettingsText(), settings);
+}
+
+void tst_frmNewFile::ok_makes_one_untitled_document_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("typed"); // into the tab's first field
+    QTest::addColumn<GeneratedDocument>("expected");
+
+    JavaClassFields hello;
+    hello.className = QStringLiteral("Hello");
+    const CodeFormat tabs{false, QStringLiteral("\t")};
+    QTest::newRow("java_worked_example") << 1 << "Hello" << GenerateJavaClass(hello, tabs);
+    hello.className = QStringLiteral("Hello1");
+    QTest::newRow("java_digit_after_the_first_letter") << 1 << "Hello1" << GenerateJavaClass(hello, tabs);
+    hello.className = QStringLiteral("H.x");
+    QTest::newRow("java_dotted_name") << 1 << "H.x" << GenerateJavaClass(hello, tabs);
+    QTest::newRow("web_page_titled")
+        << 2 << "Home" << GenerateWebPage({QStringLiteral("Home"), QString(), {}}, [](const QString &text) { return text.toLower(); });
+    QTest::newRow("tag_library_one_tag")
+        << 3 << "mytags" << GenerateTagLibrary({QStringLiteral("mytags"), QString(), QString(), 1}, QStringLiteral("\t"));
+}
+
+void tst_frmNewFile::ok_makes_one_untitled_document()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, typed);
+    QFETCH(GeneratedDocument, expected);
+    Save(QStringLiteral("Miscellaneous Settings"), QStringLiteral("LastNew"), QString::number(tab));
+    Save(QStringLiteral("Java"), QStringLiteral("LastNewJava"), QStringLiteral("1"));
+
+    QVERIFY(Drive([&](frmNewFile *dialog) {
+        QLineEdit *first = QList<QLineEdit *>{dialog->txtClass, dialog->txtTitle, dialog->txtShortname}.at(tab - 1);
+        if (tab == 1)
+            Click(dialog->optApplication);
+        Type(first, typed);
+        QTest::keyClick(first, Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+    }));
+    QCOMPARE(OpenDocuments::All().size(), 1);
+    frmPad *document = OpenDocuments::All().constFirst();
+    QCOMPARE(document->Caption(), QStringLiteral("Untitled:") + QString::number(document->ID()));
+    QCOMPARE(document->Environment(), expected.environment);
+    QCOMPARE(document->Buffer().Text(), expected.text);
+    QCOMPARE(document->Buffer().SelStart(), expected.caret);
+    QCOMPARE(document->Buffer().SelLength(), 0);
+    QVERIFY(document->Modified);
+    QVERIFY(!document->Buffer().CanUndo());
+    // Offscreen, nothing activates the main window again once the dialog has gone.
+    QCOMPARE(Main().focusWidget(), document->Text1);
+    QCOMPARE(ActiveDocument(), document);
+    QCOMPARE(Setting(QStringLiteral("Miscellaneous Settings"), QStringLiteral("LastNew")), QString::number(tab));
+    QCOMPARE(Setting(QStringLiteral("Java"), QStringLiteral("LastNewJava")), tab == 1 ? QStringLiteral("0") : QStringLiteral("1"));
+}
+
+// The brace format, indent unit and HTML case are read when OK builds the text.
+void tst_frmNewFile::ok_uses_the_current_formatting()
+{
+    Save(QStringLiteral("Java"), QStringLiteral("JSP Enabled"), QStringLiteral("True"));
+    QVERIFY(Drive([this](frmNewFile *dialog) {
+        Save(QStringLiteral("Formatting"), QStringLiteral("BraceFormat"), QStringLiteral("True"));
+        Files().UseIndent(2);
+        Click(dialog->optServlet);
+        Type(dialog->txtClass, QStringLiteral("Serve"));
+        Type(dialog->txtPackage, QStringLiteral("web"));
+        QTest::keyClick(dialog->txtPackage, Qt::Key_Return);
+    }));
+    JavaClassFields servlet;
+    servlet.kind = ClassKind::Servlet;
+    servlet.className = QStringLiteral("Serve");
+    servlet.packageName = QStringLiteral("web");
+    const GeneratedDocument expected = GenerateJavaClass(servlet, {true, QStringLiteral("  ")});
+    QCOMPARE(OpenDocuments::All().size(), 1);
+    QCOMPARE(OpenDocuments::All().constFirst()->Buffer().Text(), expected.text);
+    QCOMPARE(OpenDocuments::All().constFirst()->Buffer().SelStart(), expected.caret);
+
+    Save(QStringLiteral("Formatting"), QStringLiteral("HTMLCase"), QStringLiteral("True"));
+    QVERIFY(Drive([](frmNewFile *dialog) {
+        dialog->TabStrip->setCurrentIndex(1);
+        Type(dialog->txtColor.at(3), QStringLiteral("purple"));
+        QTest::keyClick(dialog->txtColor.at(3), Qt::Key_Return);
+    }));
+    QCOMPARE(OpenDocuments::All().size(), 2);
+    QCOMPARE(ActiveDocument()->Buffer().Text().section(QStringLiteral("\r\n"), 3, 3), QStringLiteral("<BODY vlink=\"purple\">"));
+    QCOMPARE(ActiveDocument()->Environment(), 2);
+}
+
+void tst_frmNewFile::next_opening_remembers_tab_and_kind()
+{
+    QVERIFY(Drive([](frmNewFile *dialog) {
+        Click(dialog->optApplet);
+        Type(dialog->txtClass, QStringLiteral("Pic"));
+        QTest::keyClick(dialog->txtClass, Qt::Key_Return);
+    }));
+    QVERIFY(Drive([](frmNewFile *dialog) {
+        QVERIFY(dialog->optApplet->isChecked());
+        QCOMPARE(dialog->TabStrip->currentIndex(), 0);
+        QVERIFY(dialog->txtClass->text().isEmpty()); // each opening starts afresh
+        dialog->TabStrip->setCurrentIndex(2);
+        QTest::keyClick(dialog->txtNumTags, Qt::Key_Return);
+    }));
+    QVERIFY(Drive([](frmNewFile *dialog) {
+        QCOMPARE(dialog->TabStrip->currentIndex(), 2);
+        QVERIFY(dialog->optApplet->isChecked()); // the TLD tab leaves the class kind alone
+        QCOMPARE(dialog->txtNumTags->text(), QStringLiteral("1"));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }));
+    QCOMPARE(OpenDocuments::All().size(), 2);
+}
+
+QTEST_MAIN(tst_frmNewFile)
+#include "tst_frmNewFile.moc"
