@@ -14,6 +14,7 @@
 #include "options/frmOptions.h"
 #include "templates/JavaTemplates.h"
 #include "templates/WebTemplates.h"
+#include "wizard/frmNewFile.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -101,7 +102,8 @@ QList<Command> BuildCommands()
     QList<Command> rows = {
         {.kind = Kind::Menu, .name = "mnuFile", .caption = "&File", .windows = Windows::Both},
         {.name = "mnuFileNew", .menu = "mnuFile", .caption = "&New...", .shortcut = "Ctrl+N", .picture = "new",
-         .tooltip = "New", .windows = Windows::Both, .scope = Scope::Program},
+         .tooltip = "New", .windows = Windows::Both, .scope = Scope::Program,
+         .handler = [](frmPad *) { frmNewFile::ShowNewFile(Application::Current().MainWindow()); }},
         {.name = "mnuFileOpen", .menu = "mnuFile", .caption = "&Open...", .shortcut = "Ctrl+O", .picture = "open",
          .tooltip = "Open", .windows = Windows::Both, .scope = Scope::Program, .handler = [](frmPad *) { ShowOpenDialog(); }},
         {.name = "mnuFileClose", .menu = "mnuFile", .caption = "&Close", .shortcut = "Ctrl+F4", .picture = "close",

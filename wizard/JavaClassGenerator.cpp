@@ -184,5 +184,5 @@ GeneratedDocument GenerateJavaClass(const JavaClassFields &fields, const CodeFor
         break;
     }
     lines.Add(0, QStringLiteral("}"));
-    return {lines.Text(), lines.Caret(), 1};
+    return {lines.Text(), lines.Caret(), DocumentEnvironment::Java};
 }

@@ -27,5 +27,5 @@ struct JavaClassFields {
 // "extends" box shows it; "" for Application.
 QString KindSuperclass(ClassKind kind);
 
-// The skeleton class, Environment 1 (Java), the caret in the first body to fill in.
+// The skeleton class, a Java document, the caret in the first body to fill in.
 GeneratedDocument GenerateJavaClass(const JavaClassFields &fields, const CodeFormat &format);

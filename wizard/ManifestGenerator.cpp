@@ -13,5 +13,6 @@ QString CreatedBy(const QString &versionText)
 
 GeneratedDocument GenerateManifest(const QString &mainClass, const QString &versionText)
 {
-    return {QStringLiteral("Main-Class: ") + mainClass + LineBreak + QStringLiteral("Created-By: ") + CreatedBy(versionText), 0, 0};
+    return {QStringLiteral("Main-Class: ") + mainClass + LineBreak + QStringLiteral("Created-By: ") + CreatedBy(versionText), 0,
+            DocumentEnvironment::Text};
 }

@@ -8,6 +8,6 @@
 // "Java 2 SDK" when the command could not run (the runner's "ERROR").
 QString CreatedBy(const QString &versionText);
 
-// A JAR manifest naming mainClass (as typed) and the Java that made it, Environment 0
-// (Text), the caret at the start. Its lines are manifest headers, so "jar cfm" takes it.
+// A JAR manifest naming mainClass (as typed) and the Java that made it, a Text document
+// with the caret at the start. Its lines are manifest headers, so "jar cfm" takes it.
 GeneratedDocument GenerateManifest(const QString &mainClass, const QString &versionText);

@@ -58,5 +58,5 @@ GeneratedDocument GenerateTagLibrary(const TagLibraryFields &fields, const QStri
     // The caret's place in a first tag, even when there is none.
     const int caret = int(text.size() + block.indexOf(QStringLiteral("<name>")) + QStringLiteral("<name>").size());
     text += RepeatString(block, fields.tagCount) + LineBreak + QStringLiteral("</taglib>");
-    return {text, std::min(caret, int(text.size())), 0};
+    return {text, std::min(caret, int(text.size())), DocumentEnvironment::Text};
 }

@@ -12,7 +12,7 @@ struct TagLibraryFields {
     int tagCount = 1;
 };
 
-// A tag library descriptor (JSP 1.1) with tagCount empty tag entries, Environment 0 (Text),
+// A tag library descriptor (JSP 1.1) with tagCount empty tag entries, a Text document,
 // the caret in the first tag's name, or at the end without tags. The declaration names
 // UTF-8, the encoding new documents are saved in.
 GeneratedDocument GenerateTagLibrary(const TagLibraryFields &fields, const QString &indentUnit);

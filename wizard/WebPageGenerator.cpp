@@ -38,5 +38,5 @@ GeneratedDocument GenerateWebPage(const WebPageFields &fields, TextCase htmlCase
     const QStringList tail = {QString(), htmlCase(QStringLiteral("</body>")), htmlCase(QStringLiteral("</html>"))};
     const QString start = head.join(LineBreak) + LineBreak;
     const int caret = fields.title.isEmpty() ? int(html.size() + LineBreak.size() + titleOpen.size()) : int(start.size());
-    return {start + tail.join(LineBreak), caret, 2};
+    return {start + tail.join(LineBreak), caret, DocumentEnvironment::Web};
 }

@@ -17,6 +17,6 @@ struct WebPageFields {
 // The case rule for tag names (ApplyHTMLCase in the program).
 using TextCase = QString (*)(const QString &);
 
-// The page skeleton, Environment 2 (Web): the caret inside an empty title, else on the
+// The page skeleton, a Web document: the caret inside an empty title, else on the
 // empty line of the body. A colour left blank leaves its attribute out.
 GeneratedDocument GenerateWebPage(const WebPageFields &fields, TextCase htmlCase);

@@ -1,11 +1,13 @@
 #include "wizard/frmNewFile.h"
 
+#include "app/FileOpener.h"
 #include "app/ImageList.h"
 #include "app/PointerGuard.h"
 #include "app/SettingsStore.h"
 #include "app/modUtility.h"
-#include "editor/EditBuffer.h"
+#include "color/frmColor.h"
 #include "editor/frmPad.h"
+#include "javatools/DOSOutputs.h"
 #include "templates/IndentEngine.h"
 #include "wizard/ManifestGenerator.h"
 #include "wizard/TagLibraryGenerator.h"
@@ -27,11 +29,6 @@
 
 namespace {
 
-const QString JavaSection = QStringLiteral("Java");
-const QString LastNewJava = QStringLiteral("LastNewJava");
-const QString MiscellaneousSection = QStringLiteral("Miscellaneous Settings");
-const QString LastNew = QStringLiteral("LastNew");
-
 constexpr int JavaTab = 1;
 constexpr int WebPageTab = 2;
 constexpr int TagLibraryTab = 3;
@@ -45,21 +42,19 @@ QPushButton *Button(const QString &name, const QString &caption)
     return button;
 }
 
-// INTERIM until the shared pieces land on main.
-frmPad *NewUntitledDocument()
-{
-    auto *document = new frmPad;
-    document->SetCaption(QStringLiteral("Untitled:") + QString::number(document->ID()));
-    document->ShowDocument();
-    return document;
-}
+// The output of "java -version", or "ERROR" when Java could not be started; nothing is
+// shown either way.
 QString JavaVersionText()
 {
-    return QStringLiteral("ERROR");
+    PointerGuard wait(Qt::WaitCursor);
+    DOSOutputs runner;
+    return runner.ExecuteCommand(QStringLiteral("java -version"), false);
 }
-struct frmColor {
-    static QString Start(const QString &) { return QString(); }
-};
+
+void SaveIntSetting(const SettingKeys::Integer &setting, int value)
+{
+    SettingsStore::Program().SaveSetting(setting.section, setting.key, QString::number(value));
+}
 
 } // namespace
 
@@ -107,12 +102,12 @@ void frmNewFile::ShowNewFile(QWidget *parent)
 
 void frmNewFile::Load()
 {
-    const bool jspEnabled = GetBoolSetting(JavaSection, QStringLiteral("JSP Enabled"), false);
+    const bool jspEnabled = GetBoolSetting(SettingKeys::JSPEnabled);
     optServlet->setEnabled(jspEnabled);
     optJSPTag->setEnabled(jspEnabled);
 
     ClassKind kind = ClassKind::Application;
-    switch (GetIntSetting(JavaSection, LastNewJava, 0, 0, 3)) {
+    switch (GetIntSetting(SettingKeys::LastNewJava)) {
     case 1:
         kind = ClassKind::Applet;
         break;
@@ -129,7 +124,7 @@ void frmNewFile::Load()
 
     for (QToolButton *button : std::as_const(cmdColor))
         button->setIcon(ListImagePicture(QStringLiteral("color")));
-    SelectTab(GetIntSetting(MiscellaneousSection, LastNew, 1, 1, 4));
+    SelectTab(GetIntSetting(SettingKeys::LastNew));
 }
 
 ClassKind frmNewFile::Kind() const
@@ -206,10 +201,8 @@ GeneratedDocument frmNewFile::Generate(int tab)
                                      chkFinal->isChecked(),
                                      chkConstructor->isChecked(),
                                      chkMain->isChecked()};
-        const CodeFormat format{GetBoolSetting(QStringLiteral("Formatting"), QStringLiteral("BraceFormat"), false),
-                                IndentString(1)};
-        const GeneratedDocument generated = GenerateJavaClass(fields, format);
-        SettingsStore::Program().SaveSetting(JavaSection, LastNewJava, QString::number(int(kind)));
+        const GeneratedDocument generated = GenerateJavaClass(fields, {GetBoolSetting(SettingKeys::BraceFormat), IndentString(1)});
+        SaveIntSetting(SettingKeys::LastNewJava, int(kind));
         return generated;
     }
     case WebPageTab: {
@@ -224,33 +217,23 @@ GeneratedDocument frmNewFile::Generate(int tab)
     default:
         break;
     }
-    QString version;
-    {
-        PointerGuard wait(Qt::WaitCursor);
-        version = JavaVersionText();
-    }
-    return GenerateManifest(txtMainClass->text(), version);
+    return GenerateManifest(txtMainClass->text(), JavaVersionText());
 }
 
 void frmNewFile::Finish(const GeneratedDocument &generated, int tab)
 {
-    frmPad *document = NewUntitledDocument();
-    document->SetEnvironment(generated.environment);
-    EditBuffer &buffer = document->Buffer();
-    buffer.SetSelection(0, buffer.Length());
-    buffer.ReplaceSelection(generated.text);
-    buffer.EmptyUndo();
-    buffer.SetSelStart(generated.caret);
+    frmPad *document = NewUntitledDocument(generated.environment, generated.text, generated.caret);
+    document->Modified = true; // the generated text is not saved anywhere yet
     document->Text1->setFocus();
     if (tab == ManifestTab)
         document->SaveAs(QStringLiteral("manifest.txt"));
-    SettingsStore::Program().SaveSetting(MiscellaneousSection, LastNew, QString::number(tab));
+    SaveIntSetting(SettingKeys::LastNew, tab);
 }
 
 void frmNewFile::NewTextDocument()
 {
     hide();
-    NewUntitledDocument();
+    NewUntitledDocument(DocumentEnvironment::Text);
     reject();
 }
 

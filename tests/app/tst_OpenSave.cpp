@@ -26,16 +26,6 @@ void SetDefaultWebExtension(const QString &extension)
     SettingsStore::Program().SaveSetting(QStringLiteral("Web"), QStringLiteral("DefaultExt"), extension);
 }
 
-// Fills in the next file dialog with path and accepts it; keeps the name it proposed.
-void ChooseFile(const QString &path, QString *proposed = nullptr)
-{
-    WhenModal<QFileDialog>([path, proposed](QFileDialog *dialog) {
-        if (proposed)
-            *proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-        ChooseInFileDialog(dialog, path);
-    });
-}
-
 void CancelFileDialog(QString *proposed = nullptr)
 {
     WhenModal<QFileDialog>([proposed](QFileDialog *dialog) {

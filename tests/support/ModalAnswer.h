@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -59,4 +60,14 @@ inline void ChooseInFileDialog(QFileDialog *dialog, const QString &path)
         focused->clearFocus();
     dialog->selectFile(path);
     static_cast<QDialog *>(dialog)->accept(); // QFileDialog keeps its override protected
+}
+
+// Fills in the next file dialog with path and accepts it; keeps the name it proposed.
+inline void ChooseFile(const QString &path, QString *proposed = nullptr)
+{
+    WhenModal<QFileDialog>([path, proposed](QFileDialog *dialog) {
+        if (proposed)
+            *proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        ChooseInFileDialog(dialog, path);
+    });
 }

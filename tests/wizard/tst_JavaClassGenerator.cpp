@@ -34,9 +34,6 @@ QString HeaderLine(const QString &text)
     return QString();
 }
 
-const QString ServletApi = QStringLiteral("/usr/share/java/servlet-api.jar");
-const QString JspApi = QStringLiteral("/usr/share/java/jsp-api.jar");
-
 } // namespace
 
 class tst_JavaClassGenerator : public QObject {
@@ -61,7 +58,7 @@ void tst_JavaClassGenerator::worked_example()
                                "\tpublic static void main(String[] args){", "\t\tnew Hello();", "\t}", "\t", "}"};
     QCOMPARE(document.text, lines.join(QStringLiteral("\r\n")));
     QCOMPARE(document.caret, 44);
-    QCOMPARE(document.environment, 1);
+    QCOMPARE(document.environment, DocumentEnvironment::Java);
 }
 
 void tst_JavaClassGenerator::layout_data()
@@ -281,7 +278,7 @@ void tst_JavaClassGenerator::compiles_with_javac()
 
     const ToolRun javac = RunTool(QStringLiteral("javac"),
                                   {QStringLiteral("-d"), QStringLiteral("classes"), QStringLiteral("-proc:none"),
-                                   QStringLiteral("-cp"), ServletApi + QLatin1Char(':') + JspApi, source},
+                                   QStringLiteral("-cp"), ServletClassPath(), source},
                                   tree.path());
     QVERIFY2(javac.ok, qPrintable(javac.output));
     QVERIFY(QFile::exists(QDir(tree.filePath(QStringLiteral("classes/") + folder)).filePath(fields.className + QStringLiteral(".class"))));

@@ -1,6 +1,7 @@
 #include "editor/DocumentFile.h"
 #include "support/ExternalTool.h"
 #include "support/GeneratedText.h"
+#include "support/ManifestJar.h"
 #include "wizard/ManifestGenerator.h"
 #include "wizard/TagLibraryGenerator.h"
 #include "wizard/WebPageGenerator.h"
@@ -124,7 +125,7 @@ void tst_PageGenerators::web_page()
     QFETCH(QString, expected);
     const GeneratedDocument page = GenerateWebPage(fields, upper ? &Upper : &Lower);
     QCOMPARE(Marked(page), expected);
-    QCOMPARE(page.environment, 2);
+    QCOMPARE(page.environment, DocumentEnvironment::Web);
 }
 
 void tst_PageGenerators::tag_library_data()
@@ -150,7 +151,7 @@ void tst_PageGenerators::tag_library()
     QFETCH(QString, expected);
     const GeneratedDocument library = GenerateTagLibrary({shortName, QString(), QString(), tags}, QStringLiteral("\t"));
     QCOMPARE(Marked(library), expected);
-    QCOMPARE(library.environment, 0);
+    QCOMPARE(library.environment, DocumentEnvironment::Text);
 
     const GeneratedDocument spaced = GenerateTagLibrary({shortName, QString(), QString(), tags}, QStringLiteral("  "));
     QCOMPARE(spaced.text, QString(library.text).replace(QLatin1Char('\t'), QStringLiteral("  ")));
@@ -211,7 +212,7 @@ void tst_PageGenerators::manifest_text()
     const GeneratedDocument manifest = GenerateManifest(QStringLiteral("demo.Main"), QStringLiteral("ERROR"));
     QCOMPARE(manifest.text, QStringLiteral("Main-Class: demo.Main\r\nCreated-By: Java 2 SDK"));
     QCOMPARE(manifest.caret, 0);
-    QCOMPARE(manifest.environment, 0);
+    QCOMPARE(manifest.environment, DocumentEnvironment::Text);
 }
 
 void tst_PageGenerators::manifest_runs_its_main_class_data()
@@ -228,16 +229,8 @@ void tst_PageGenerators::manifest_runs_its_main_class()
     QFETCH(bool, probeFails);
     QTemporaryDir tree;
     QVERIFY(tree.isValid());
-    QVERIFY(QDir(tree.path()).mkpath(QStringLiteral("demo")));
-    DocumentFormat format;
-    QVERIFY(WriteDocument(tree.filePath(QStringLiteral("demo/Main.java")),
-                          QStringLiteral("package demo;\r\npublic class Main {\r\n  public static void main(String[] a) {\r\n"
-                                         "    System.out.println(\"ran from the jar\");\r\n  }\r\n}"),
-                          format)
-                .ok);
-    const ToolRun javac = RunTool(QStringLiteral("javac"), {QStringLiteral("demo/Main.java")}, tree.path());
+    const ToolRun javac = CompileJarMain(tree.path());
     QVERIFY2(javac.ok, qPrintable(javac.output));
-
     const ToolRun version = RunTool(QStringLiteral("java"), {QStringLiteral("-version")}, tree.path());
     QVERIFY(version.ok);
     const GeneratedDocument manifest =
@@ -245,15 +238,9 @@ void tst_PageGenerators::manifest_runs_its_main_class()
     DocumentFormat newDocument;
     QVERIFY(WriteDocument(tree.filePath(QStringLiteral("manifest.txt")), manifest.text, newDocument).ok);
 
-    const ToolRun jar = RunTool(QStringLiteral("jar"),
-                                {QStringLiteral("cfm"), QStringLiteral("app.jar"), QStringLiteral("manifest.txt"),
-                                 QStringLiteral("demo/Main.class")},
-                                tree.path());
-    QVERIFY2(jar.ok, qPrintable(jar.output));
-    QVERIFY2(!jar.output.contains(QStringLiteral("invalid header")), qPrintable(jar.output));
-    const ToolRun run = RunTool(QStringLiteral("java"), {QStringLiteral("-jar"), QStringLiteral("app.jar")}, tree.path());
+    const ToolRun run = RunJarWithManifest(tree.path(), QStringLiteral("manifest.txt"));
     QVERIFY2(run.ok, qPrintable(run.output));
-    QCOMPARE(run.output.trimmed(), QStringLiteral("ran from the jar"));
+    QCOMPARE(run.output.trimmed(), QStringLiteral("from the jar"));
 }
 
 QTEST_GUILESS_MAIN(tst_PageGenerators)

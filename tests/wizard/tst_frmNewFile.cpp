@@ -1,7 +1,9 @@
 #include "app/SettingsStore.h"
 #include "app/modAction.h"
+#include "color/frmColor.h"
 #include "editor/EditBuffer.h"
 #include "support/DocumentWindows.h"
+#include "support/ManifestJar.h"
 #include "support/ModalAnswer.h"
 #include "wizard/JavaClassGenerator.h"
 #include "wizard/TagLibraryGenerator.h"
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QToolBar>
 #include <QtTest>
 
 #include <functional>
@@ -65,25 +69,44 @@ class tst_frmNewFile : public QObject {
     TestEnvironment &Files() { return fixture->environment; }
     frmMain &Main() { return fixture->window; }
 
-    // Opens the dialog as the New command does and runs drive on it while it is up. A drive
-    // that leaves the dialog open has it cancelled, so a fault cannot hang the test.
-    bool Drive(const std::function<void(frmNewFile *)> &drive)
+    // Opens the dialog with Ctrl+N in the main window, or with open, and runs drive on it
+    // while it is up. A drive that leaves the dialog open has it cancelled, so a fault cannot
+    // hang the test.
+    bool Drive(const std::function<void(frmNewFile *)> &drive, const std::function<void()> &open = {})
     {
+        // Offscreen, nothing activates the main window again once a dialog has gone.
+        Main().activateWindow();
+        if (!QTest::qWaitForWindowActive(&Main()))
+            return false;
         bool driven = false;
         WhenModal<frmNewFile>([&](frmNewFile *dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            drive(dialog);
             driven = true;
+            drive(dialog);
             if (dialog->isVisible())
                 dialog->reject();
         });
-        frmNewFile::ShowNewFile(&Main());
+        if (open)
+            open();
+        else
+            QTest::keyClick(&Main(), Qt::Key_N, Qt::ControlModifier);
         return driven;
+    }
+
+    QAction *ToolbarNew()
+    {
+        for (QAction *button : Main().Toolbar()->actions()) {
+            if (button->objectName() == QStringLiteral("mnuFileNew"))
+                return button;
+        }
+        return nullptr;
     }
 
 private Q_SLOTS:
     void init();
     void cleanup();
+    void every_new_command_opens_the_dialog_data();
+    void every_new_command_opens_the_dialog();
     void opening_applies_the_remembered_choices_data();
     void opening_applies_the_remembered_choices();
     void class_kind_lays_out_the_java_panel();
@@ -98,18 +121,54 @@ private Q_SLOTS:
     void ok_makes_one_untitled_document();
     void ok_uses_the_current_formatting();
     void next_opening_remembers_tab_and_kind();
+    void colour_buttons_open_the_picker_on_their_box_data();
+    void colour_buttons_open_the_picker_on_their_box();
+    void manifest_is_saved_and_runs_in_a_jar_data();
+    void manifest_is_saved_and_runs_in_a_jar();
 };
 
 void tst_frmNewFile::init()
 {
     fixture = std::make_unique<MainWindowFixture>();
-    Main().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&Main()));
+    QVERIFY(QTest::qWaitForWindowExposed(&Main()));
 }
 
 void tst_frmNewFile::cleanup()
 {
     fixture.reset();
+}
+
+void tst_frmNewFile::every_new_command_opens_the_dialog_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("ctrl_n_in_the_main_window") << "frame";
+    QTest::newRow("ctrl_n_in_a_document") << "document";
+    QTest::newRow("toolbar_new_button") << "toolbar";
+}
+
+void tst_frmNewFile::every_new_command_opens_the_dialog()
+{
+    QFETCH(QString, command);
+    frmPad *document = command == QStringLiteral("document") ? NewUntitledDocument(DocumentEnvironment::Java) : nullptr;
+    std::function<void()> open;
+    if (document) {
+        open = [document] { QTest::keyClick(document->Text1, Qt::Key_N, Qt::ControlModifier); };
+    } else if (command == QStringLiteral("toolbar")) {
+        open = [this] {
+            QWidget *button = Main().Toolbar()->widgetForAction(ToolbarNew());
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        };
+    }
+    QVERIFY(Drive(
+        [this](frmNewFile *dialog) {
+            QVERIFY(dialog->isModal());
+            QCOMPARE(dialog->parentWidget(), &Main());
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("New File"));
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        },
+        open));
+    QCOMPARE(Application::Current().Documents().All().size(), document ? 1 : 0);
 }
 
 void tst_frmNewFile::opening_applies_the_remembered_choices_data()
@@ -159,7 +218,6 @@ void tst_frmNewFile::opening_applies_the_remembered_choices()
         QCOMPARE(dialog->TabStrip->currentIndex(), tab - 1);
         for (int index = 0; index < dialog->picPanel.size(); ++index)
             QCOMPARE(dialog->picPanel.at(index)->isVisible(), index == tab - 1);
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("New File"));
     }));
 }
 
@@ -276,7 +334,7 @@ void tst_frmNewFile::refusals_keep_the_dialog_open()
         QCOMPARE(field->text(), typed);
         QTest::keyClick(field, Qt::Key_Escape);
     }));
-    QVERIFY(OpenDocuments::IsEmpty());
+    QVERIFY(Application::Current().Documents().IsEmpty());
     QCOMPARE(Files().SettingsText(), settings);
 }
 
@@ -303,7 +361,7 @@ void tst_frmNewFile::closing_without_ok_makes_nothing()
             dialog->close();
         QVERIFY(!dialog->isVisible());
     }));
-    QVERIFY(OpenDocuments::IsEmpty());
+    QVERIFY(Application::Current().Documents().IsEmpty());
     QCOMPARE(Files().SettingsText(), settings);
 }
 
@@ -315,10 +373,10 @@ void tst_frmNewFile::new_text_document_writes_no_setting()
         QTest::keyClick(dialog->txtClass, Qt::Key_N, Qt::AltModifier);
         QTRY_VERIFY(!dialog->isVisible()); // an access key presses its button a moment later
     }));
-    QCOMPARE(OpenDocuments::All().size(), 1);
-    frmPad *document = OpenDocuments::All().constFirst();
+    QCOMPARE(Application::Current().Documents().All().size(), 1);
+    frmPad *document = Application::Current().Documents().All().constFirst();
     QCOMPARE(document->Caption(), QStringLiteral("Untitled:") + QString::number(document->ID()));
-    QCOMPARE(document->Environment(), 0);
+    QCOMPARE(document->Environment(), DocumentEnvironment::Text);
     QCOMPARE(document->Buffer().Text(), QString());
     QCOMPARE(Files().SettingsText(), settings);
 }
@@ -359,8 +417,8 @@ void tst_frmNewFile::ok_makes_one_untitled_document()
         QTest::keyClick(first, Qt::Key_Return);
         QVERIFY(!dialog->isVisible());
     }));
-    QCOMPARE(OpenDocuments::All().size(), 1);
-    frmPad *document = OpenDocuments::All().constFirst();
+    QCOMPARE(Application::Current().Documents().All().size(), 1);
+    frmPad *document = Application::Current().Documents().All().constFirst();
     QCOMPARE(document->Caption(), QStringLiteral("Untitled:") + QString::number(document->ID()));
     QCOMPARE(document->Environment(), expected.environment);
     QCOMPARE(document->Buffer().Text(), expected.text);
@@ -392,9 +450,9 @@ void tst_frmNewFile::ok_uses_the_current_formatting()
     servlet.className = QStringLiteral("Serve");
     servlet.packageName = QStringLiteral("web");
     const GeneratedDocument expected = GenerateJavaClass(servlet, {true, QStringLiteral("  ")});
-    QCOMPARE(OpenDocuments::All().size(), 1);
-    QCOMPARE(OpenDocuments::All().constFirst()->Buffer().Text(), expected.text);
-    QCOMPARE(OpenDocuments::All().constFirst()->Buffer().SelStart(), expected.caret);
+    QCOMPARE(Application::Current().Documents().All().size(), 1);
+    QCOMPARE(Application::Current().Documents().All().constFirst()->Buffer().Text(), expected.text);
+    QCOMPARE(Application::Current().Documents().All().constFirst()->Buffer().SelStart(), expected.caret);
 
     Save(QStringLiteral("Formatting"), QStringLiteral("HTMLCase"), QStringLiteral("True"));
     QVERIFY(Drive([](frmNewFile *dialog) {
@@ -402,9 +460,9 @@ void tst_frmNewFile::ok_uses_the_current_formatting()
         Type(dialog->txtColor.at(3), QStringLiteral("purple"));
         QTest::keyClick(dialog->txtColor.at(3), Qt::Key_Return);
     }));
-    QCOMPARE(OpenDocuments::All().size(), 2);
+    QCOMPARE(Application::Current().Documents().All().size(), 2);
     QCOMPARE(ActiveDocument()->Buffer().Text().section(QStringLiteral("\r\n"), 3, 3), QStringLiteral("<BODY vlink=\"purple\">"));
-    QCOMPARE(ActiveDocument()->Environment(), 2);
+    QCOMPARE(ActiveDocument()->Environment(), DocumentEnvironment::Web);
 }
 
 void tst_frmNewFile::next_opening_remembers_tab_and_kind()
@@ -427,7 +485,91 @@ void tst_frmNewFile::next_opening_remembers_tab_and_kind()
         QCOMPARE(dialog->txtNumTags->text(), QStringLiteral("1"));
         QTest::keyClick(dialog, Qt::Key_Escape);
     }));
-    QCOMPARE(OpenDocuments::All().size(), 2);
+    QCOMPARE(Application::Current().Documents().All().size(), 2);
+}
+
+void tst_frmNewFile::colour_buttons_open_the_picker_on_their_box_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<QString>("shownHex"); // what the picker opens on
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("ok_replaces_a_colour_name") << "red" << true << "ff0000" << "00ff80";
+    QTest::newRow("ok_replaces_hex_digits") << "0000FF" << true << "0000ff" << "00ff80";
+    QTest::newRow("cancel_leaves_the_box") << "red" << false << "ff0000" << "red";
+}
+
+void tst_frmNewFile::colour_buttons_open_the_picker_on_their_box()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, confirmed);
+    QFETCH(QString, shownHex);
+    QFETCH(QString, kept);
+    Save(QStringLiteral("Miscellaneous Settings"), QStringLiteral("LastNew"), QStringLiteral("2"));
+    QVERIFY(Drive([&](frmNewFile *dialog) {
+        QVERIFY(!dialog->cmdColor.at(2)->icon().isNull());
+        Type(dialog->txtColor.at(2), typed);
+        QString opened;
+        WhenModal<frmColor>([&](frmColor *picker) {
+            opened = picker->txtHex->text();
+            picker->txtHex->selectAll();
+            QTest::keyClicks(picker->txtHex, QStringLiteral("00FF80"));
+            QTest::mouseClick(confirmed ? picker->cmdOK : picker->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog->cmdColor.at(2), Qt::LeftButton);
+        QCOMPARE(opened, shownHex);
+        QCOMPARE(dialog->txtColor.at(2)->text(), kept);
+        for (int index : {0, 1, 3, 4})
+            QCOMPARE(dialog->txtColor.at(index)->text(), QString());
+        QVERIFY(dialog->isVisible());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }));
+}
+
+void tst_frmNewFile::manifest_is_saved_and_runs_in_a_jar_data()
+{
+    QTest::addColumn<bool>("javaFound");
+    QTest::newRow("created_by_the_installed_java") << true;
+    QTest::newRow("java_not_found_still_a_valid_manifest") << false;
+}
+
+// The whole road of the JAR Manifest tab: "java -version" through the console runner, the
+// save dialog proposing manifest.txt, then jar cfm and java -jar on the saved file.
+void tst_frmNewFile::manifest_is_saved_and_runs_in_a_jar()
+{
+    QFETCH(bool, javaFound);
+    const QString folder = Files().Folder();
+    const ToolRun javac = CompileJarMain(folder);
+    QVERIFY2(javac.ok, qPrintable(javac.output));
+    const ToolRun version = RunTool(QStringLiteral("java"), {QStringLiteral("-version")}, folder);
+    Save(QStringLiteral("Miscellaneous Settings"), QStringLiteral("LastNew"), QStringLiteral("4"));
+
+    const QByteArray path = qgetenv("PATH");
+    if (!javaFound)
+        qputenv("PATH", QFile::encodeName(Files().Folder() + QStringLiteral("nothing-here")));
+    const QString target = folder + QStringLiteral("manifest.txt");
+    QString proposed;
+    const bool driven = Drive([&](frmNewFile *dialog) {
+        Type(dialog->txtMainClass, QStringLiteral("demo.Main"));
+        ChooseFile(target, &proposed);
+        QTest::keyClick(dialog->txtMainClass, Qt::Key_Return);
+    });
+    qputenv("PATH", path);
+    QVERIFY(driven);
+
+    QCOMPARE(proposed, QStringLiteral("manifest.txt"));
+    QCOMPARE(Application::Current().Documents().All().size(), 1);
+    frmPad *document = Application::Current().Documents().All().constFirst();
+    QCOMPARE(document->Caption(), target);
+    QCOMPARE(document->Environment(), DocumentEnvironment::Text);
+    QCOMPARE(document->Buffer().SelStart(), 0);
+    const QString createdBy = javaFound ? version.output.section(QLatin1Char('\n'), 0, 0).trimmed() : QStringLiteral("Java 2 SDK");
+    QCOMPARE(Files().ReadFile(target), (QStringLiteral("Main-Class: demo.Main\nCreated-By: ") + createdBy + "\n").toUtf8());
+    QCOMPARE(Setting(QStringLiteral("Miscellaneous Settings"), QStringLiteral("LastNew")), QStringLiteral("4"));
+
+    const ToolRun run = RunJarWithManifest(folder, QStringLiteral("manifest.txt"));
+    QVERIFY2(run.ok, qPrintable(run.output));
+    QCOMPARE(run.output.trimmed(), QStringLiteral("from the jar"));
 }
 
 QTEST_MAIN(tst_frmNewFile)
