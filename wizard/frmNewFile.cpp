@@ -223,8 +223,8 @@ GeneratedDocument frmNewFile::Generate(int tab)
 void frmNewFile::Finish(const GeneratedDocument &generated, int tab)
 {
     frmPad *document = NewUntitledDocument(generated.environment, generated.text, generated.caret);
-    document->Modified = true; // the generated text is not saved anywhere yet
-    document->Text1->setFocus();
+    document->SetModified(true); // the generated text is not saved anywhere yet
+    document->Text1()->setFocus();
     if (tab == ManifestTab)
         document->SaveAs(QStringLiteral("manifest.txt"));
     SaveIntSetting(SettingKeys::LastNew, tab);

@@ -152,7 +152,7 @@ void tst_frmNewFile::every_new_command_opens_the_dialog()
     frmPad *document = command == QStringLiteral("document") ? NewUntitledDocument(DocumentEnvironment::Java) : nullptr;
     std::function<void()> open;
     if (document) {
-        open = [document] { QTest::keyClick(document->Text1, Qt::Key_N, Qt::ControlModifier); };
+        open = [document] { QTest::keyClick(document->Text1(), Qt::Key_N, Qt::ControlModifier); };
     } else if (command == QStringLiteral("toolbar")) {
         open = [this] {
             QWidget *button = Main().Toolbar()->widgetForAction(ToolbarNew());
@@ -424,10 +424,10 @@ void tst_frmNewFile::ok_makes_one_untitled_document()
     QCOMPARE(document->Buffer().Text(), expected.text);
     QCOMPARE(document->Buffer().SelStart(), expected.caret);
     QCOMPARE(document->Buffer().SelLength(), 0);
-    QVERIFY(document->Modified);
+    QVERIFY(document->Modified());
     QVERIFY(!document->Buffer().CanUndo());
     // Offscreen, nothing activates the main window again once the dialog has gone.
-    QCOMPARE(Main().focusWidget(), document->Text1);
+    QCOMPARE(Main().focusWidget(), document->Text1());
     QCOMPARE(ActiveDocument(), document);
     QCOMPARE(Setting(QStringLiteral("Miscellaneous Settings"), QStringLiteral("LastNew")), QString::number(tab));
     QCOMPARE(Setting(QStringLiteral("Java"), QStringLiteral("LastNewJava")), tab == 1 ? QStringLiteral("0") : QStringLiteral("1"));
