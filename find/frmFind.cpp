@@ -38,10 +38,10 @@ QLineEdit *MakeRow(QWidget *parent, QLabel *&label, const char *labelName, const
 {
     label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(labelName));
-    label->setGeometry(8, top + 3, 80, 20);
+    label->setGeometry(8, top + 3, 92, 20);
     auto *box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(boxName));
-    box->setGeometry(88, top + 1, 180, 24);
+    box->setGeometry(100, top + 1, 168, 24);
     label->setBuddy(box);
     return box;
 }

@@ -85,10 +85,10 @@ frmOptions::frmOptions(QWidget *owner)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(TabStrip);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     Connect();
     Load();
+    setFixedSize(sizeHint()); // the largest panel's, whichever tab is shown
 }
 
 void frmOptions::Open()

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int ListWidth = 440;
+constexpr int ListWidth = 560;
 
 QString Indexed(const char *name, int index)
 {
@@ -208,6 +208,7 @@ QWidget *frmOptions::BuildWeb()
     txtRefreshDelay->setObjectName(QStringLiteral("txtRefreshDelay"));
     txtRefreshDelay->setAlignment(Qt::AlignRight);
     txtRefreshDelay->setMaxLength(4);
+    txtRefreshDelay->setFixedWidth(8 * txtRefreshDelay->fontMetrics().horizontalAdvance(QLatin1Char('0')));
     // Typed characters other than digits are dropped; so is pasted text with any.
     txtRefreshDelay->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtRefreshDelay));
     txtRefreshDelay->setToolTip(QStringLiteral("This value represents how long (in milliseconds) Korvel will wait after "
@@ -215,7 +216,7 @@ QWidget *frmOptions::BuildWeb()
     txtRefreshDelay->installEventFilter(this);
     delayLabel->setBuddy(txtRefreshDelay);
     previewLayout->addWidget(delayLabel, 3, 0, 1, 2);
-    previewLayout->addWidget(txtRefreshDelay, 3, 2);
+    previewLayout->addWidget(txtRefreshDelay, 3, 2, Qt::AlignLeft);
     layout->addWidget(preview, 0, 0, 1, 2);
 
     auto *extensionLabel = new QLabel(QStringLiteral("Default File Extension"));
@@ -241,6 +242,7 @@ QWidget *frmOptions::BuildReset()
     cmdReset = Button(QStringLiteral("cmdReset"), QStringLiteral("&Reset"));
     layout->addWidget(cboReset, 0, 0);
     layout->addWidget(cmdReset, 0, 1);
+    layout->setColumnStretch(0, 1);
     lblResetDesc = Text(QString());
     lblResetDesc->setObjectName(QStringLiteral("lblResetDesc"));
     layout->addWidget(Framed(QStringLiteral("Description"), lblResetDesc), 1, 0, 1, 2);
