@@ -1,4 +1,5 @@
 #include "app/SettingsStore.h"
+#include "app/modUtility.h"
 #include "app/modAction.h"
 #include "color/frmColor.h"
 #include "editor/EditBuffer.h"
@@ -125,6 +126,7 @@ private Q_SLOTS:
     void colour_buttons_open_the_picker_on_their_box();
     void manifest_is_saved_and_runs_in_a_jar_data();
     void manifest_is_saved_and_runs_in_a_jar();
+    void manifest_save_cancelled_keeps_the_untitled_document();
 };
 
 void tst_frmNewFile::init()
@@ -570,6 +572,33 @@ void tst_frmNewFile::manifest_is_saved_and_runs_in_a_jar()
     const ToolRun run = RunJarWithManifest(folder, QStringLiteral("manifest.txt"));
     QVERIFY2(run.ok, qPrintable(run.output));
     QCOMPARE(run.output.trimmed(), QStringLiteral("from the jar"));
+}
+
+// Cancelling the proposed save is no failure of the dialog: the manifest stays in an
+// untitled document and the tab is remembered.
+void tst_frmNewFile::manifest_save_cancelled_keeps_the_untitled_document()
+{
+    Save(QStringLiteral("Miscellaneous Settings"), QStringLiteral("LastNew"), QStringLiteral("4"));
+    Save(QStringLiteral("Java"), QStringLiteral("LastNewJava"), QStringLiteral("1"));
+    QString proposed;
+    QVERIFY(Drive([&](frmNewFile *dialog) {
+        Type(dialog->txtMainClass, QStringLiteral("Main"));
+        WhenModal<QFileDialog>([&](QFileDialog *save) {
+            proposed = QFileInfo(save->selectedFiles().value(0)).fileName();
+            save->reject();
+        });
+        QTest::keyClick(dialog->txtMainClass, Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+    }));
+    QCOMPARE(proposed, QStringLiteral("manifest.txt"));
+    QCOMPARE(Application::Current().Documents().All().size(), 1);
+    frmPad *document = Application::Current().Documents().All().constFirst();
+    QVERIFY(!document->HasFile());
+    QVERIFY(document->Modified());
+    QVERIFY(StartsWith(document->Buffer().Text(), QStringLiteral("Main-Class: Main\r\nCreated-By: ")));
+    QCOMPARE(document->Buffer().Text().count(QStringLiteral("\r\n")), 1);
+    QCOMPARE(Setting(QStringLiteral("Miscellaneous Settings"), QStringLiteral("LastNew")), QStringLiteral("4"));
+    QCOMPARE(Setting(QStringLiteral("Java"), QStringLiteral("LastNewJava")), QStringLiteral("1"));
 }
 
 QTEST_MAIN(tst_frmNewFile)
