@@ -458,9 +458,13 @@ void tst_frmPad::program_commands_are_one_action_with_one_key()
     QSignalSpy own(second->Menus().Action("mnuHelpJava"), &QAction::triggered);
     QSignalSpy copy(frame.Action("mnuHelpJava"), &QAction::triggered);
     QVERIFY(frame.Action("mnuHelpJava")->isVisible());
+    WhenModal<QDialog>([](QDialog *dialog) { dialog->reject(); }); // whatever the help command asks
     QTest::keyClick(second->Text1(), Qt::Key_F1);
     QCOMPARE(own.count(), 1);
     QCOMPARE(copy.count(), 0);
+
+    fixture->window.activateWindow(); // back from the help command's dialog
+    QTRY_COMPARE(QApplication::activeWindow(), &fixture->window);
     bool opened = false;
     WhenModal<QFileDialog>([&](QFileDialog *dialog) {
         opened = true;
