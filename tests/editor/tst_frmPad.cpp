@@ -83,6 +83,7 @@ private Q_SLOTS:
     void menus_and_toolbar_follow_the_active_document();
     void out_of_range_values_become_zero();
     void program_commands_are_one_action_with_one_key();
+    void document_keys_reach_the_active_document_only();
     void window_menu_lists_and_activates_documents();
     void control_f4_asks_before_closing();
     void dropped_files_open_as_documents_data();
@@ -452,8 +453,23 @@ void tst_frmPad::program_commands_are_one_action_with_one_key()
     QVERIFY(first->Menus().Action("mnuFileSave") != second->Menus().Action("mnuFileSave"));
     QVERIFY(second->Menus().Action("mnuFileSave") != frame.Action("mnuFileSave"));
 
-    // A key reaches exactly one action: Ctrl+O the shared Open, F1 the active document's own
-    // item rather than the frame's toolbar copy.
+    // Ctrl+O reaches the one shared Open.
+    QTRY_VERIFY(second->Text1()->hasFocus());
+    bool opened = false;
+    WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+        opened = true;
+        dialog->reject();
+    });
+    QTest::keyClick(second->Text1(), Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(opened);
+}
+
+void tst_frmPad::document_keys_reach_the_active_document_only()
+{
+    ShowUntitledDocument(DocumentEnvironment::Java);
+    frmPad *second = ShowUntitledDocument(DocumentEnvironment::Java);
+    const CommandMenus &frame = fixture->window.Menus();
+    // F1 reaches the active document's own item, not the frame's toolbar copy beside it.
     QTRY_VERIFY(second->Text1()->hasFocus());
     QSignalSpy own(second->Menus().Action("mnuHelpJava"), &QAction::triggered);
     QSignalSpy copy(frame.Action("mnuHelpJava"), &QAction::triggered);
@@ -462,16 +478,6 @@ void tst_frmPad::program_commands_are_one_action_with_one_key()
     QTest::keyClick(second->Text1(), Qt::Key_F1);
     QCOMPARE(own.count(), 1);
     QCOMPARE(copy.count(), 0);
-
-    fixture->window.activateWindow(); // back from the help command's dialog
-    QTRY_COMPARE(QApplication::activeWindow(), &fixture->window);
-    bool opened = false;
-    WhenModal<QFileDialog>([&](QFileDialog *dialog) {
-        opened = true;
-        dialog->reject();
-    });
-    QTest::keyClick(second->Text1(), Qt::Key_O, Qt::ControlModifier);
-    QVERIFY(opened);
 }
 
 void tst_frmPad::window_menu_lists_and_activates_documents()
