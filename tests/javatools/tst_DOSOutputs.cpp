@@ -41,26 +41,6 @@ Run Execute(DOSOutputs &runner, const QString &command, bool handleError = false
     return run;
 }
 
-// Counts every modal window that shows up while it lives.
-class ModalWatch {
-public:
-    ModalWatch()
-    {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (QWidget *window = QApplication::activeModalWidget()) {
-                ++seen;
-                window->close();
-            }
-        });
-        timer.start();
-    }
-    int seen = 0;
-
-private:
-    QTimer timer;
-};
-
 } // namespace
 
 class tst_DOSOutputs : public QObject {

@@ -71,3 +71,22 @@ inline void ChooseFile(const QString &path, QString *proposed = nullptr)
         ChooseInFileDialog(dialog, path);
     });
 }
+// Counts, and closes, every modal window that shows up while it lives.
+class ModalWatch {
+public:
+    ModalWatch()
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (QWidget *window = QApplication::activeModalWidget()) {
+                ++seen;
+                window->close();
+            }
+        });
+        timer.start();
+    }
+    int seen = 0;
+
+private:
+    QTimer timer;
+};

@@ -1,0 +1,69 @@
+#include "javatools/StartCommandPrompt.h"
+
+#include "app/SettingsStore.h"
+#include "app/frmMain.h"
+#include "platform/modAPI.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+const QString Section = QStringLiteral("Miscellaneous Settings");
+const QString Key = QStringLiteral("Command Window Path");
+
+// The program the user picks in the main window's locate dialog; "" when none.
+QString LocateProgram()
+{
+    frmMain *main = frmMain::Instance();
+    if (main == nullptr)
+        return QString();
+    QFileDialog *dialog = main->CommDlgCW;
+    const bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+    const QString program = chosen ? dialog->selectedFiles().constFirst() : QString();
+    dialog->selectFile(QString());
+    return program;
+}
+
+} // namespace
+
+qint64 StartTerminal(const QStringList &arguments, const QString &folder, const ProcessRunner &runner)
+{
+    const QString stored = SettingsStore::Program().GetSetting(Section, Key, QString());
+    for (const QString &program : {stored, QStringLiteral("x-terminal-emulator"), QStringLiteral("xterm")}) {
+        const qint64 started = runner.StartDetached(program, arguments, folder).processId;
+        if (started == 0)
+            continue;
+        if (program != stored)
+            SettingsStore::Program().SaveSetting(Section, Key, program);
+        return started;
+    }
+    QWidget *owner = frmMain::Instance();
+    const auto answer = QMessageBox::question(owner, QStringLiteral("Korvel"),
+                                              QStringLiteral("Korvel was unable to locate your command prompt program.\n"
+                                                             "Would you like to locate this file yourself?"),
+                                              QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return 0;
+    const QString program = LocateProgram();
+    if (program.isEmpty())
+        return 0;
+    const ProcessRunner::Detached started = runner.StartDetached(program, arguments, folder);
+    if (started.processId == 0) {
+        QMessageBox::critical(owner, QStringLiteral("Korvel"),
+                              QStringLiteral("Korvel was unable to launch your command prompt program.\nError #")
+                                  + QString::number(started.error) + QStringLiteral(" - ") + started.description);
+    }
+    return started.processId;
+}
+
+qint64 StartCommandPrompt(const QString &folder, const ProcessRunner &runner)
+{
+    QString target = folder;
+    if (target.isEmpty()) {
+        if (frmMain *main = frmMain::Instance())
+            target = main->CommDlg->directory().absolutePath();
+    }
+    modAPI::ChangeWorkingFolder(target);
+    return StartTerminal({}, QString(), runner);
+}

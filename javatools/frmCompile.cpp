@@ -1,0 +1,256 @@
+#include "javatools/frmCompile.h"
+
+#include "app/FileOpener.h"
+#include "app/frmMain.h"
+#include "app/modAction.h"
+#include "app/modUtility.h"
+#include "editor/DocumentFont.h"
+#include "editor/EditBuffer.h"
+#include "editor/OpenDocuments.h"
+#include "editor/frmPad.h"
+#include "javatools/DOSOutputs.h"
+#include "javatools/DialogPrompts.h"
+#include "javatools/RunningCommand.h"
+#include "javatools/frmRunApp.h"
+#include "javatools/modJava.h"
+#include "platform/modAPI.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTimer>
+
+namespace {
+
+// Output past this many characters is dropped, so a runaway child cannot exhaust memory.
+constexpr qsizetype OutputLimit = 4 * 1024 * 1024;
+// A compile still running after this long shows its window, so it can be watched and closed.
+constexpr int ShowDelay = 500;
+
+bool busy = false;
+std::function<void(frmPad *)> viewAppletDialog;
+
+const QString Korvel = QStringLiteral("Korvel");
+
+class BusyFlag {
+public:
+    BusyFlag() { busy = true; }
+    ~BusyFlag() { busy = false; }
+    BusyFlag(const BusyFlag &) = delete;
+    BusyFlag &operator=(const BusyFlag &) = delete;
+};
+
+// javac reads the source in the encoding the document was saved in, whatever the locale.
+QString EncodingOf(const frmPad &document)
+{
+    return document.Format.encoding == DocumentFormat::Encoding::Latin1 ? QStringLiteral("ISO-8859-1")
+                                                                         : QStringLiteral("UTF-8");
+}
+
+} // namespace
+
+frmCompile::frmCompile(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      txtOutput(new QPlainTextEdit(this)), cmdClose(new QPushButton(QStringLiteral("Close"), this)),
+      showTimer(new QTimer(this)), flushTimer(new QTimer(this))
+{
+    setWindowTitle(QStringLiteral("Debug Window"));
+    txtOutput->setObjectName(QStringLiteral("txtOutput"));
+    txtOutput->setAccessibleName(QStringLiteral("Output"));
+    txtOutput->setReadOnly(true);
+    txtOutput->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtOutput->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtOutput->setFont(DocumentFont(8.25));
+    QPalette colours = txtOutput->palette();
+    colours.setColor(QPalette::Text, Qt::black);
+    txtOutput->setPalette(colours);
+    txtOutput->viewport()->installEventFilter(this);
+    connect(txtOutput, &QPlainTextEdit::textChanged, this, [this] { txtOutput->moveCursor(QTextCursor::End); });
+
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setDefault(true);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    setFixedSize(screen.width() * 7 / 10, screen.height() / 2);
+    txtOutput->setGeometry(8, 8, width() - 16, height() - 48);
+    cmdClose->setGeometry(width() - 129, height() - 33, 121, 25);
+    move(screen.center() - rect().center());
+
+    flushTimer->setSingleShot(true);
+    flushTimer->setInterval(0);
+    connect(flushTimer, &QTimer::timeout, this, &frmCompile::Flush);
+    showTimer->setSingleShot(true);
+    showTimer->setInterval(ShowDelay);
+    connect(showTimer, &QTimer::timeout, this, [this] {
+        if (shown > 0 && !abandoned)
+            show();
+    });
+}
+
+frmCompile::~frmCompile() = default;
+
+bool frmCompile::Busy()
+{
+    return busy;
+}
+
+void frmCompile::SetViewAppletDialog(std::function<void(frmPad *document)> show)
+{
+    viewAppletDialog = std::move(show);
+}
+
+void frmCompile::Start(int RunType)
+{
+    if (busy)
+        return;
+    BusyFlag flag;
+    QPointer<frmPad> document = ActiveDocument();
+    if (document.isNull())
+        return;
+    RunningCommand running(document);
+    if (!document->HasFile() || document->Modified) {
+        const auto answer = QMessageBox::question(
+            frmMain::Instance(), Korvel,
+            QStringLiteral("Before you can compile the code, the file must be saved.\nSave file now?"),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::Yes && document)
+            document->Save();
+        if (answer != QMessageBox::Yes || !document || !document->HasFile() || document->Modified)
+            return;
+    }
+    frmCompile window(frmMain::Instance());
+    window.Compile(document, RunType);
+}
+
+void frmCompile::Compile(frmPad *target, int RunType)
+{
+    QPointer<frmPad> document = target;
+    const QString path = document->Caption();
+    packageRoot = FindPackageRoot(QualifiedClassName(document->Buffer().Text()), path);
+    const QString relative = path.mid(packageRoot.size());
+    int error = 0;
+    if (!modAPI::ChangeWorkingFolder(packageRoot, &error)) {
+        QMessageBox box(QMessageBox::NoIcon, Korvel,
+                        modAPI::ErrorDescription(error) + QStringLiteral(" - Korvel - ") + QString::number(error),
+                        QMessageBox::Ok, frmMain::Instance());
+        box.exec();
+        return;
+    }
+    objDOS = std::make_unique<DOSOutputs>(&DialogPrompts::Program());
+    objDOS->SetOutputsLimit(OutputLimit);
+    connect(objDOS.get(), &DOSOutputs::ReceiveOutputs, this, &frmCompile::AppendOutput);
+    showTimer->start();
+    const QString result = objDOS->ExecuteCommand(
+        QStringLiteral("javac -encoding ") + EncodingOf(*document) + QLatin1Char(' ') + QuotedArgument(relative), true);
+    showTimer->stop();
+    Flush();
+    if (abandoned || document.isNull() || result == QStringLiteral("ERROR"))
+        return;
+    const bool succeeded = result.isEmpty() || result.startsWith(QStringLiteral("Note:")) || objDOS->ExitCode() == 0;
+    if (succeeded && (RunType == 1 || RunType == 2)) {
+        hide();
+        if (!result.isEmpty()) {
+            QMessageBox notes(QMessageBox::NoIcon, Korvel, result, QMessageBox::Ok, frmMain::Instance());
+            notes.exec();
+        }
+        if (document.isNull())
+            return;
+        if (RunType == 1) {
+            frmRunApp dialog(document, frmMain::Instance());
+            dialog.exec();
+        } else if (viewAppletDialog) {
+            viewAppletDialog(document);
+        }
+        return;
+    }
+    if (succeeded && result.isEmpty())
+        txtOutput->setPlainText(QStringLiteral("File [") + packageRoot + relative + QStringLiteral("] compiled successfully."));
+    hide(); // shown while the compiler ran: shown again, modal
+    exec();
+}
+
+void frmCompile::AppendOutput(const QString &piece)
+{
+    if (cut)
+        return;
+    QString text = pendingReturn ? QLatin1Char('\r') + piece : piece;
+    pendingReturn = text.endsWith(QLatin1Char('\r')) && !piece.isEmpty();
+    if (pendingReturn)
+        text.chop(1);
+    text = NormalizeLineEnds(text, false);
+    if (shown + text.size() > OutputLimit) {
+        text = text.left(OutputLimit - shown)
+               + QStringLiteral("\r\n[The rest of the output was cut: the Debug Window shows at most 4 MiB.]\r\n");
+        cut = true;
+    }
+    shown += text.size();
+    pending += text;
+    // Pieces that come in one burst go into the text area together, once the burst is read.
+    if (!pending.isEmpty() && !flushTimer->isActive())
+        flushTimer->start();
+}
+
+void frmCompile::Flush()
+{
+    if (pending.isEmpty())
+        return;
+    QTextCursor end(txtOutput->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(pending);
+    pending.clear();
+    if (!isVisible() && !showTimer->isActive() && !abandoned && objDOS)
+        show();
+}
+
+QString frmCompile::OutputText() const
+{
+    return txtOutput->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")) + pending;
+}
+
+void frmCompile::done(int result)
+{
+    if (objDOS) {
+        abandoned = true;
+        objDOS->Abort();
+    }
+    QDialog::done(result);
+}
+
+bool frmCompile::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtOutput->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const QPoint place = static_cast<QMouseEvent *>(event)->position().toPoint();
+        JumpToDiagnostic(txtOutput->cursorForPosition(place).block().text());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmCompile::JumpToDiagnostic(const QString &line)
+{
+    static const QRegularExpression diagnostic(QStringLiteral("^(.+?):(\\d+): (?:error|warning): "));
+    const QRegularExpressionMatch match = diagnostic.match(line);
+    if (!match.hasMatch())
+        return;
+    const QString file = match.captured(1);
+    const QString path = QDir::isAbsolutePath(file) ? file : packageRoot + file;
+    OpenDocumentFile(path);
+    frmPad *document = OpenDocuments::WithFile(path);
+    if (document == nullptr)
+        return;
+    const int offset = document->Buffer().LineStart(match.captured(2).toInt() - 1);
+    if (offset < 0)
+        return;
+    document->Buffer().SetSelStart(offset);
+    document->Text1->centerCursor();
+}

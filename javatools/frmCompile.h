@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class DOSOutputs;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class frmPad;
+
+// The Debug Window: compiles the active Java document with javac and shows what the
+// compiler wrote. Start is also the first step of Run Application and View Applet, which
+// go on only after a successful compile.
+class frmCompile : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCompile(QWidget *parent = nullptr);
+    ~frmCompile() override;
+
+    // RunType 0 compiles; 1 then opens Run Application, 2 the View Applet dialog. Does
+    // nothing while another Start is still working. Returns when every window it opened
+    // has closed.
+    static void Start(int RunType);
+    static bool Busy();
+    // What RunType 2 opens after a successful compile, given the compiled document.
+    static void SetViewAppletDialog(std::function<void(frmPad *document)> show);
+
+    // Appends a piece of output, its line ends made CR LF, up to the window's limit.
+    void AppendOutput(const QString &piece);
+    // The shown text, lines ending in CR LF.
+    QString OutputText() const;
+
+    QPlainTextEdit *txtOutput;
+    QPushButton *cmdClose;
+
+public slots:
+    // Closing while the compiler runs ends it.
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Compile(frmPad *document, int RunType);
+    void JumpToDiagnostic(const QString &line);
+    void Flush();
+
+    std::unique_ptr<DOSOutputs> objDOS;
+    QTimer *showTimer;
+    QTimer *flushTimer;
+    QString packageRoot;
+    QString pending; // read, not yet in the text area
+    qsizetype shown = 0;
+    bool pendingReturn = false; // a CR that may be the first half of a CR LF
+    bool cut = false;
+    bool abandoned = false;
+};

@@ -1,0 +1,357 @@
+#include "StubPrograms.h"
+#include "app/modAction.h"
+#include "editor/EditBuffer.h"
+#include "javatools/frmCompile.h"
+#include "javatools/frmRunApp.h"
+#include "support/DocumentWindows.h"
+#include "support/ModalAnswer.h"
+
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QtTest>
+
+namespace {
+
+const QByteArray Clean = "public class Foo {\n    public static void main(String[] args) {\n    }\n}\n";
+const QByteArray SyntaxError = "public class Foo {\n    void f() {\n        int x = ;\n    }\n}\n";
+// javac warns by default about a use of an API marked for removal, and still compiles.
+const QByteArray WarningOnly = "public class Foo {\n    Integer boxed = new Integer(5);\n}\n";
+
+// What a Start showed in the Debug Window.
+struct Compiled {
+    bool shown = false;
+    QString text;
+};
+
+// Runs Start and reads the Debug Window, closing it, when it shows. The watch ends with the
+// call, so a window that never came leaves nothing behind for a later test.
+Compiled Compile(int runType = 0)
+{
+    Compiled compiled;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&compiled] {
+        if (auto *window = qobject_cast<frmCompile *>(QApplication::activeModalWidget())) {
+            compiled.shown = true;
+            compiled.text = window->OutputText();
+            window->cmdClose->click();
+        }
+    });
+    watch.start();
+    frmCompile::Start(runType);
+    return compiled;
+}
+
+// Counts the lines that end in a bare LF.
+qsizetype BareLineFeeds(const QString &text)
+{
+    return text.count(QLatin1Char('\n')) - text.count(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class tst_frmCompile : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindowFixture> fixture;
+    QByteArray originalPath;
+    QString originalFolder;
+
+    TestEnvironment &Files() { return fixture->environment; }
+    frmPad *OpenSource(const QString &name, const QByteArray &text) { return OpenFile(Files().WriteFile(name, text)); }
+    // A javac in front of PATH that runs script (with $JAVAC the real compiler).
+    void UseStubJavac(const QByteArray &script)
+    {
+        const QString stub = WriteProgram(Files(), QStringLiteral("stub/javac"),
+                                          "JAVAC='" + QFile::encodeName(RealJavac()) + "'\n" + script);
+        qputenv("PATH", QFile::encodeName(QFileInfo(stub).absolutePath()) + ':' + originalPath);
+    }
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void clean_compile_shows_only_the_success_line_data();
+    void clean_compile_shows_only_the_success_line();
+    void syntax_error_shows_the_report_with_crlf();
+    void warnings_count_as_success();
+    void warnings_before_run_application_in_a_message_box();
+    void source_encoding_is_given_to_javac_data();
+    void source_encoding_is_given_to_javac();
+    void no_class_gives_the_error_message();
+    void declining_to_save_compiles_nothing_and_asks_again();
+    void untitled_document_whose_save_is_cancelled();
+    void second_start_while_compiling_does_nothing();
+    void closing_while_compiling_ends_the_compiler();
+    void document_and_main_window_stay_while_compiling();
+    void output_is_capped();
+    void line_break_split_between_pieces();
+    void double_click_on_an_error_jumps_to_its_line();
+};
+
+void tst_frmCompile::initTestCase()
+{
+    QVERIFY2(!RealJavac().isEmpty(), "the tests need the JDK's javac on PATH");
+    originalPath = qgetenv("PATH");
+    originalFolder = QDir::currentPath();
+}
+
+void tst_frmCompile::init()
+{
+    fixture = std::make_unique<MainWindowFixture>();
+}
+
+void tst_frmCompile::cleanup()
+{
+    fixture.reset();
+    qputenv("PATH", originalPath);
+    QDir::setCurrent(originalFolder);
+}
+
+void tst_frmCompile::clean_compile_shows_only_the_success_line_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("root");
+    QTest::newRow("no_package") << "work/Foo.java" << Clean << "work/";
+    QTest::newRow("package_compiles_from_its_root")
+        << "src/com/example/Foo.java" << QByteArray("package com.example;\n" + Clean) << "src/";
+    QTest::newRow("blank_in_folder_name") << "my work/Foo.java" << Clean << "my work/";
+}
+
+void tst_frmCompile::clean_compile_shows_only_the_success_line()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, root);
+    frmPad *document = OpenSource(name, text);
+    QVERIFY(document);
+    const Compiled compiled = Compile();
+    QVERIFY(compiled.shown);
+    QCOMPARE(compiled.text, QStringLiteral("File [") + Files().Folder() + name + QStringLiteral("] compiled successfully."));
+    QVERIFY(QFile::exists(Files().Folder() + name.chopped(5) + QStringLiteral(".class")));
+    QCOMPARE(QDir::currentPath() + QLatin1Char('/'), Files().Folder() + root);
+    QVERIFY(!frmCompile::Busy());
+}
+
+void tst_frmCompile::syntax_error_shows_the_report_with_crlf()
+{
+    QVERIFY(OpenSource(QStringLiteral("src/com/example/Foo.java"), "package com.example;\n" + SyntaxError));
+    const Compiled compiled = Compile();
+    QVERIFY(compiled.shown);
+    QVERIFY2(compiled.text.startsWith(QStringLiteral("com/example/Foo.java:4: error: illegal start of expression\r\n")),
+             qPrintable(compiled.text));
+    QVERIFY(compiled.text.contains(QStringLiteral("1 error")));
+    QCOMPARE(BareLineFeeds(compiled.text), 0);
+    QVERIFY(!QFile::exists(Files().Folder() + QStringLiteral("src/com/example/Foo.class")));
+}
+
+void tst_frmCompile::warnings_count_as_success()
+{
+    QVERIFY(OpenSource(QStringLiteral("Foo.java"), WarningOnly));
+    const Compiled compiled = Compile();
+    QVERIFY(compiled.text.contains(QStringLiteral("warning: [removal]")));
+    QVERIFY(QFile::exists(Files().Folder() + QStringLiteral("Foo.class")));
+}
+
+void tst_frmCompile::warnings_before_run_application_in_a_message_box()
+{
+    QVERIFY(OpenSource(QStringLiteral("Foo.java"), WarningOnly));
+    QString notes;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    bool runDialog = false;
+    AnswerMessageBox(QMessageBox::Ok, &notes, &icon);
+    WhenModal<frmRunApp>([&](frmRunApp *dialog) {
+        runDialog = true;
+        dialog->cmdClose->click();
+    });
+    frmCompile::Start(1);
+    QVERIFY(notes.contains(QStringLiteral("warning: [removal]")));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QVERIFY(runDialog);
+}
+
+void tst_frmCompile::source_encoding_is_given_to_javac_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray before = "public class Foo {\n    String s = \"caf";
+    const QByteArray after = "\";\n}\n";
+    QTest::newRow("utf8") << QByteArray(before + "\xc3\xa9" + after);
+    QTest::newRow("latin1") << QByteArray(before + "\xe9" + after);
+}
+
+void tst_frmCompile::source_encoding_is_given_to_javac()
+{
+    QFETCH(QByteArray, bytes);
+    // In the C locale javac would read the source as ASCII and refuse the "é".
+    const QByteArray locale = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C");
+    QVERIFY(OpenSource(QStringLiteral("Foo.java"), bytes));
+    const Compiled compiled = Compile();
+    qputenv("LC_ALL", locale);
+    QCOMPARE(compiled.text, QStringLiteral("File [") + Files().Folder() + QStringLiteral("Foo.java] compiled successfully."));
+}
+
+void tst_frmCompile::no_class_gives_the_error_message()
+{
+    QVERIFY(OpenSource(QStringLiteral("Empty.java"), "// nothing declared here\n"));
+    QString message;
+    AnswerMessageBox(QMessageBox::Ok, &message);
+    const Compiled compiled = Compile();
+    QVERIFY(!compiled.shown);
+    QCOMPARE(message, QStringLiteral("Not a directory - Korvel - 20"));
+    QVERIFY(!frmCompile::Busy());
+}
+
+void tst_frmCompile::declining_to_save_compiles_nothing_and_asks_again()
+{
+    frmPad *document = OpenSource(QStringLiteral("Foo.java"), Clean);
+    document->Buffer().ReplaceSelection(QStringLiteral("// edited\r\n"));
+    QVERIFY(document->Modified);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QString question;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        AnswerMessageBox(QMessageBox::No, &question, &icon);
+        const Compiled compiled = Compile();
+        QCOMPARE(question, QStringLiteral("Before you can compile the code, the file must be saved.\nSave file now?"));
+        QCOMPARE(icon, QMessageBox::Question);
+        QVERIFY(!compiled.shown);
+        QVERIFY(!QFile::exists(Files().Folder() + QStringLiteral("Foo.class")));
+    }
+    // Yes saves, then compiles what was saved.
+    AnswerMessageBox(QMessageBox::Yes);
+    const Compiled saved = Compile();
+    QVERIFY2(saved.text.endsWith(QStringLiteral("compiled successfully.")), qPrintable(saved.text));
+    QVERIFY(Files().ReadFile(Files().Folder() + QStringLiteral("Foo.java")).startsWith("// edited\n"));
+    QVERIFY(QFile::exists(Files().Folder() + QStringLiteral("Foo.class")));
+}
+
+void tst_frmCompile::untitled_document_whose_save_is_cancelled()
+{
+    frmPad *document = ShowUntitledDocument(1);
+    document->Buffer().ReplaceSelection(QString::fromLatin1(Clean));
+    AnswerMessageBox(QMessageBox::Yes);
+    WhenModal<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+    QVERIFY(!Compile().shown);
+    QVERIFY(!document->HasFile());
+    QVERIFY(!frmCompile::Busy());
+}
+
+void tst_frmCompile::second_start_while_compiling_does_nothing()
+{
+    UseStubJavac("echo compiling\nsleep 1\nexec \"$JAVAC\" \"$@\"\n");
+    QVERIFY(OpenSource(QStringLiteral("Foo.java"), SyntaxError));
+    bool busyMeanwhile = false;
+    int windowsMeanwhile = -1;
+    QTimer::singleShot(300, [&] {
+        busyMeanwhile = frmCompile::Busy();
+        ModalWatch watch;
+        frmCompile::Start(0); // returns at once: nothing asked, nothing shown
+        windowsMeanwhile = watch.seen;
+    });
+    const Compiled compiled = Compile();
+    QVERIFY(busyMeanwhile);
+    QCOMPARE(windowsMeanwhile, 0);
+    QVERIFY(compiled.text.startsWith(QStringLiteral("compiling\r\nFoo.java:3: error:")));
+    // Once the window is closed, the next compile runs.
+    QVERIFY(!frmCompile::Busy());
+    QVERIFY(Compile().text.contains(QStringLiteral("Foo.java:3: error:")));
+}
+
+void tst_frmCompile::closing_while_compiling_ends_the_compiler()
+{
+    // The stub keeps writing for a minute unless it is ended.
+    UseStubJavac("echo started > started\nwhile :; do echo still compiling; sleep 0.1; done\n");
+    QVERIFY(OpenSource(QStringLiteral("Foo.java"), Clean));
+    QPointer<frmCompile> seen;
+    QTimer watcher;
+    watcher.setInterval(20);
+    connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *debug = qobject_cast<frmCompile *>(window);
+            if (debug && debug->isVisible() && seen.isNull()) {
+                seen = debug;
+                debug->cmdClose->click();
+            }
+        }
+    });
+    watcher.start();
+    QElapsedTimer clock;
+    clock.start();
+    ModalWatch others;
+    frmCompile::Start(0);
+    QVERIFY(seen.isNull()); // the window went with the compile
+    QVERIFY(clock.elapsed() < 10000);
+    QCOMPARE(others.seen, 0); // no modal Debug Window after the close
+    QVERIFY(!frmCompile::Busy());
+}
+
+void tst_frmCompile::document_and_main_window_stay_while_compiling()
+{
+    UseStubJavac("sleep 1\nexec \"$JAVAC\" \"$@\"\n");
+    QPointer<frmPad> document = OpenSource(QStringLiteral("Foo.java"), SyntaxError);
+    bool mainClosed = true;
+    QTimer::singleShot(200, [&] {
+        document->SubWindow()->close();
+        mainClosed = fixture->window.close();
+    });
+    const Compiled compiled = Compile();
+    QVERIFY(document);
+    QVERIFY(!mainClosed);
+    QVERIFY(compiled.text.contains(QStringLiteral("Foo.java:3: error:")));
+}
+
+void tst_frmCompile::output_is_capped()
+{
+    // 6 MiB of output, well past what the window keeps.
+    UseStubJavac("i=0\nwhile [ $i -lt 96 ]; do head -c 65535 /dev/zero | tr '\\0' x; echo; i=$((i+1)); done\nexit 1\n");
+    QVERIFY(OpenSource(QStringLiteral("Foo.java"), Clean));
+    const Compiled compiled = Compile();
+    QVERIFY(compiled.shown);
+    QVERIFY(compiled.text.size() < 4 * 1024 * 1024 + 200);
+    QVERIFY(compiled.text.size() > 4 * 1024 * 1024);
+    QVERIFY(compiled.text.endsWith(QStringLiteral("[The rest of the output was cut: the Debug Window shows at most 4 MiB.]\r\n")));
+}
+
+void tst_frmCompile::line_break_split_between_pieces()
+{
+    // The CR ends the first 256-byte piece and its LF starts the next: one break, not two.
+    UseStubJavac("head -c 255 /dev/zero | tr '\\0' x\nprintf '\\r\\nsecond\\rthird\\n'\nexit 1\n");
+    QVERIFY(OpenSource(QStringLiteral("Foo.java"), Clean));
+    const Compiled compiled = Compile();
+    QCOMPARE(compiled.text, QString(255, QLatin1Char('x')) + QStringLiteral("\r\nsecond\r\nthird\r\n"));
+}
+
+void tst_frmCompile::double_click_on_an_error_jumps_to_its_line()
+{
+    QVERIFY(OpenSource(QStringLiteral("src/com/example/Foo.java"), "package com.example;\n" + SyntaxError));
+    frmPad *other = OpenSource(QStringLiteral("notes.txt"), "other\n");
+    QVERIFY(other);
+    const QString path = Files().Folder() + QStringLiteral("src/com/example/Foo.java");
+    frmPad *document = OpenFile(path); // active again
+    document->Buffer().SetSelStart(0);
+    bool clicked = false;
+    WhenModal<frmCompile>([&](frmCompile *window) {
+        // The caret moves away first, so the jump has to bring it back.
+        other->SubWindow()->mdiArea()->setActiveSubWindow(other->SubWindow());
+        const QTextBlock line = window->txtOutput->document()->firstBlock();
+        QVERIFY(line.text().startsWith(QStringLiteral("com/example/Foo.java:4: error:")));
+        QTextCursor at(line);
+        const QPoint place = window->txtOutput->cursorRect(at).center() + QPoint(20, 0);
+        QTest::mouseDClick(window->txtOutput->viewport(), Qt::LeftButton, {}, place);
+        clicked = true;
+        window->cmdClose->click();
+    });
+    frmCompile::Start(0);
+    QVERIFY(clicked);
+    QCOMPARE(ActiveDocument(), document);
+    QCOMPARE(document->Buffer().SelStart(), document->Buffer().LineStart(3));
+    QCOMPARE(document->Buffer().LineOfOffset(document->Buffer().SelStart()), 3);
+}
+
+QTEST_MAIN(tst_frmCompile)
+#include "tst_frmCompile.moc"
