@@ -11,6 +11,8 @@
 #include "editor/frmPad.h"
 #include "find/FindCommands.h"
 #include "find/frmFind.h"
+#include "javatools/StartCommandPrompt.h"
+#include "javatools/frmCompile.h"
 #include "options/frmOptions.h"
 #include "templates/JavaTemplates.h"
 #include "templates/WebTemplates.h"
@@ -163,16 +165,19 @@ QList<Command> BuildCommands()
     rows.append(QList<Command>{
         {.kind = Kind::Menu, .name = "mnuTools", .caption = "&Tools", .windows = Windows::Both},
         {.name = "mnuToolsCompile", .menu = "mnuTools", .caption = "&Compile...", .shortcut = "F5", .picture = "compile",
-         .tooltip = "Compile", .shown = Shown::Java},
+         .tooltip = "Compile", .shown = Shown::Java, .handler = [](frmPad *) { frmCompile::Start(0); }},
         {.name = "mnuToolsRunApp", .menu = "mnuTools", .caption = "&Run Application...", .shortcut = "F6",
-         .picture = "runapp", .tooltip = "Run Application", .shown = Shown::Java},
+         .picture = "runapp", .tooltip = "Run Application", .shown = Shown::Java,
+         .handler = [](frmPad *) { frmCompile::Start(1); }},
         {.name = "mnuToolsViewApplet", .menu = "mnuTools", .caption = "&View Applet...", .shortcut = "F7",
-         .picture = "vwapplet", .tooltip = "View Applet", .shown = Shown::Java},
+         .picture = "vwapplet", .tooltip = "View Applet", .shown = Shown::Java,
+         .handler = [](frmPad *) { frmCompile::Start(2); }},
         {.name = "mnuToolsViewPage", .menu = "mnuTools", .caption = "&View Page...", .shortcut = "F9",
          .picture = "viewpage", .tooltip = "View Page", .shown = Shown::Web, .handler = ViewPage},
         {.kind = Kind::Separator, .name = "mnuToolsSep1", .menu = "mnuTools", .shown = Shown::JavaOrWeb},
         {.name = "mnuToolsCommandPrompt", .menu = "mnuTools", .caption = "&Start Command Prompt...", .shortcut = "F8",
-         .windows = Windows::Both, .scope = Scope::Program},
+         .windows = Windows::Both, .scope = Scope::Program,
+         .handler = [](frmPad *document) { StartCommandPrompt(CommandPromptFolder(document)); }},
         {.kind = Kind::Separator, .menu = "mnuTools", .windows = Windows::Both},
         {.name = "mnuToolsOptions", .menu = "mnuTools", .caption = "&Options...", .windows = Windows::Both,
          .scope = Scope::Program, .handler = [](frmPad *) { frmOptions::Open(); }},

@@ -1,7 +1,11 @@
 #include "javatools/StartCommandPrompt.h"
 
+#include "app/Application.h"
 #include "app/SettingsStore.h"
 #include "app/frmMain.h"
+#include "editor/EditBuffer.h"
+#include "editor/frmPad.h"
+#include "javatools/modJava.h"
 #include "platform/modAPI.h"
 
 #include <QFileDialog>
@@ -15,7 +19,7 @@ const QString Key = QStringLiteral("Command Window Path");
 // The program the user picks in the main window's locate dialog; "" when none.
 QString LocateProgram()
 {
-    frmMain *main = frmMain::Instance();
+    frmMain *main = Application::Current().MainWindow();
     if (main == nullptr)
         return QString();
     QFileDialog *dialog = main->CommDlgCW;
@@ -38,7 +42,7 @@ qint64 StartTerminal(const QStringList &arguments, const QString &folder, const 
             SettingsStore::Program().SaveSetting(Section, Key, program);
         return started;
     }
-    QWidget *owner = frmMain::Instance();
+    QWidget *owner = Application::Current().MainWindow();
     const auto answer = QMessageBox::question(owner, QStringLiteral("Korvel"),
                                               QStringLiteral("Korvel was unable to locate your command prompt program.\n"
                                                              "Would you like to locate this file yourself?"),
@@ -61,9 +65,16 @@ qint64 StartCommandPrompt(const QString &folder, const ProcessRunner &runner)
 {
     QString target = folder;
     if (target.isEmpty()) {
-        if (frmMain *main = frmMain::Instance())
+        if (frmMain *main = Application::Current().MainWindow())
             target = main->CommDlg->directory().absolutePath();
     }
     modAPI::ChangeWorkingFolder(target);
     return StartTerminal({}, QString(), runner);
+}
+
+QString CommandPromptFolder(const frmPad *document)
+{
+    if (document == nullptr || !document->HasFile() || document->Environment() != DocumentEnvironment::Java)
+        return QString();
+    return FindPackageRoot(QualifiedClassName(document->Buffer().Text()), document->Caption());
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class frmPad;
+
 // Opens an interactive terminal in folder ("" for the Open dialog's folder), which also
 // becomes the program's current folder. The terminal's process id, or 0.
 qint64 StartCommandPrompt(const QString &folder, const ProcessRunner &runner = ProcessRunner());
@@ -13,3 +15,7 @@ qint64 StartCommandPrompt(const QString &folder, const ProcessRunner &runner = P
 // Path", then "x-terminal-emulator", then "xterm", and stores the built-in name that
 // started; when none starts, offers to locate the program. The process id, or 0.
 qint64 StartTerminal(const QStringList &arguments, const QString &folder, const ProcessRunner &runner = ProcessRunner());
+
+// Where Start Command Prompt opens for a document: the package root of a saved Java
+// document, else "" (no document, untitled, Text or Web).
+QString CommandPromptFolder(const frmPad *document);

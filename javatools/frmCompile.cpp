@@ -1,5 +1,6 @@
 #include "javatools/frmCompile.h"
 
+#include "app/Application.h"
 #include "app/FileOpener.h"
 #include "app/frmMain.h"
 #include "app/modAction.h"
@@ -120,7 +121,7 @@ void frmCompile::Start(int RunType)
     RunningCommand running(document);
     if (!document->HasFile() || document->Modified) {
         const auto answer = QMessageBox::question(
-            frmMain::Instance(), Korvel,
+            Application::Current().MainWindow(), Korvel,
             QStringLiteral("Before you can compile the code, the file must be saved.\nSave file now?"),
             QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes && document)
@@ -128,7 +129,7 @@ void frmCompile::Start(int RunType)
         if (answer != QMessageBox::Yes || !document || !document->HasFile() || document->Modified)
             return;
     }
-    frmCompile window(frmMain::Instance());
+    frmCompile window(Application::Current().MainWindow());
     window.Compile(document, RunType);
 }
 
@@ -142,7 +143,7 @@ void frmCompile::Compile(frmPad *target, int RunType)
     if (!modAPI::ChangeWorkingFolder(packageRoot, &error)) {
         QMessageBox box(QMessageBox::NoIcon, Korvel,
                         modAPI::ErrorDescription(error) + QStringLiteral(" - Korvel - ") + QString::number(error),
-                        QMessageBox::Ok, frmMain::Instance());
+                        QMessageBox::Ok, Application::Current().MainWindow());
         box.exec();
         return;
     }
@@ -160,13 +161,13 @@ void frmCompile::Compile(frmPad *target, int RunType)
     if (succeeded && (RunType == 1 || RunType == 2)) {
         hide();
         if (!result.isEmpty()) {
-            QMessageBox notes(QMessageBox::NoIcon, Korvel, result, QMessageBox::Ok, frmMain::Instance());
+            QMessageBox notes(QMessageBox::NoIcon, Korvel, result, QMessageBox::Ok, Application::Current().MainWindow());
             notes.exec();
         }
         if (document.isNull())
             return;
         if (RunType == 1) {
-            frmRunApp dialog(document, frmMain::Instance());
+            frmRunApp dialog(document, Application::Current().MainWindow());
             dialog.exec();
         } else if (viewAppletDialog) {
             viewAppletDialog(document);
@@ -245,7 +246,7 @@ void frmCompile::JumpToDiagnostic(const QString &line)
     const QString file = match.captured(1);
     const QString path = QDir::isAbsolutePath(file) ? file : packageRoot + file;
     OpenDocumentFile(path);
-    frmPad *document = OpenDocuments::WithFile(path);
+    frmPad *document = Application::Current().Documents().WithFile(path);
     if (document == nullptr)
         return;
     const int offset = document->Buffer().LineStart(match.captured(2).toInt() - 1);

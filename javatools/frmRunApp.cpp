@@ -108,7 +108,5 @@ void frmRunApp::Run()
 
 void frmRunApp::StartCP()
 {
-    const QString root = document ? FindPackageRoot(QualifiedClassName(document->Buffer().Text()), document->Caption())
-                                  : QString();
-    StartCommandPrompt(root, runner);
+    StartCommandPrompt(CommandPromptFolder(document), runner);
 }

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QToolBar>
 #include <QtTest>
 
 namespace {
@@ -91,6 +92,8 @@ private Q_SLOTS:
     void output_is_capped();
     void line_break_split_between_pieces();
     void double_click_on_an_error_jumps_to_its_line();
+    void keys_and_toolbar_start_the_commands_data();
+    void keys_and_toolbar_start_the_commands();
 };
 
 void tst_frmCompile::initTestCase()
@@ -232,7 +235,7 @@ void tst_frmCompile::declining_to_save_compiles_nothing_and_asks_again()
 
 void tst_frmCompile::untitled_document_whose_save_is_cancelled()
 {
-    frmPad *document = ShowUntitledDocument(1);
+    frmPad *document = ShowUntitledDocument(DocumentEnvironment::Java);
     document->Buffer().ReplaceSelection(QString::fromLatin1(Clean));
     AnswerMessageBox(QMessageBox::Yes);
     WhenModal<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
@@ -351,6 +354,46 @@ void tst_frmCompile::double_click_on_an_error_jumps_to_its_line()
     QCOMPARE(ActiveDocument(), document);
     QCOMPARE(document->Buffer().SelStart(), document->Buffer().LineStart(3));
     QCOMPARE(document->Buffer().LineOfOffset(document->Buffer().SelStart()), 3);
+}
+
+void tst_frmCompile::keys_and_toolbar_start_the_commands_data()
+{
+    QTest::addColumn<int>("key"); // 0: the toolbar button instead
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("expected"); // the window that follows a clean compile
+    QTest::newRow("f5_compiles") << int(Qt::Key_F5) << "" << "Debug Window";
+    QTest::newRow("f6_runs_after_compiling") << int(Qt::Key_F6) << "" << "Run Application";
+    QTest::newRow("compile_button") << 0 << "mnuToolsCompile" << "Debug Window";
+    QTest::newRow("run_button") << 0 << "mnuToolsRunApp" << "Run Application";
+}
+
+void tst_frmCompile::keys_and_toolbar_start_the_commands()
+{
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QFETCH(QString, expected);
+    frmPad *document = OpenSource(QStringLiteral("Foo.java"), Clean);
+    QVERIFY(document);
+    QString title;
+    WhenModal<QDialog>([&title](QDialog *window) {
+        title = window->windowTitle();
+        window->reject();
+    });
+    if (key != 0) {
+        QTRY_VERIFY(document->Text1->hasFocus()); // shortcuts reach the focused window only
+        QTest::keyClick(document->Text1, Qt::Key(key));
+    } else {
+        QAction *action = nullptr;
+        for (QAction *candidate : fixture->window.Toolbar()->actions()) {
+            if (candidate->objectName() == button)
+                action = candidate;
+        }
+        QVERIFY(action);
+        QVERIFY(action->isVisible());
+        action->trigger();
+    }
+    QTRY_COMPARE(title, expected);
+    QVERIFY(QFile::exists(Files().Folder() + QStringLiteral("Foo.class")));
 }
 
 QTEST_MAIN(tst_frmCompile)
