@@ -51,7 +51,7 @@ public:
 // javac reads the source in the encoding the document was saved in, whatever the locale.
 QString EncodingOf(const frmPad &document)
 {
-    return document.Format.encoding == DocumentFormat::Encoding::Latin1 ? QStringLiteral("ISO-8859-1")
+    return document.Format().encoding == DocumentFormat::Encoding::Latin1 ? QStringLiteral("ISO-8859-1")
                                                                          : QStringLiteral("UTF-8");
 }
 
@@ -119,14 +119,14 @@ void frmCompile::Start(int RunType)
     if (document.isNull())
         return;
     RunningCommand running(document);
-    if (!document->HasFile() || document->Modified) {
+    if (!document->HasFile() || document->Modified()) {
         const auto answer = QMessageBox::question(
             Application::Current().MainWindow(), Korvel,
             QStringLiteral("Before you can compile the code, the file must be saved.\nSave file now?"),
             QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes && document)
             document->Save();
-        if (answer != QMessageBox::Yes || !document || !document->HasFile() || document->Modified)
+        if (answer != QMessageBox::Yes || !document || !document->HasFile() || document->Modified())
             return;
     }
     frmCompile window(Application::Current().MainWindow());
@@ -253,5 +253,5 @@ void frmCompile::JumpToDiagnostic(const QString &line)
     if (offset < 0)
         return;
     document->Buffer().SetSelStart(offset);
-    document->Text1->centerCursor();
+    document->Text1()->centerCursor();
 }

@@ -21,6 +21,7 @@ inline QString WriteStubTerminal(const TestEnvironment &environment, const QStri
 {
     const QByteArray quotedRecord = "'" + QFile::encodeName(record) + "'";
     return WriteProgram(environment, name,
+                        "PATH=\"$PATH:/usr/bin:/bin\"\n"
                         "{ pwd; [ $# -ge 3 ] && printf '\\n' | \"$2\" \"$3\"; } > " + quotedRecord + ".part 2>&1\n"
                         "mv " + quotedRecord + ".part " + quotedRecord + "\n");
 }

@@ -214,7 +214,7 @@ void tst_frmCompile::declining_to_save_compiles_nothing_and_asks_again()
 {
     frmPad *document = OpenSource(QStringLiteral("Foo.java"), Clean);
     document->Buffer().ReplaceSelection(QStringLiteral("// edited\r\n"));
-    QVERIFY(document->Modified);
+    QVERIFY(document->Modified());
     for (int attempt = 0; attempt < 2; ++attempt) {
         QString question;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -380,8 +380,8 @@ void tst_frmCompile::keys_and_toolbar_start_the_commands()
         window->reject();
     });
     if (key != 0) {
-        QTRY_VERIFY(document->Text1->hasFocus()); // shortcuts reach the focused window only
-        QTest::keyClick(document->Text1, Qt::Key(key));
+        QTRY_VERIFY(document->Text1()->hasFocus()); // shortcuts reach the focused window only
+        QTest::keyClick(document->Text1(), Qt::Key(key));
     } else {
         QAction *action = nullptr;
         for (QAction *candidate : fixture->window.Toolbar()->actions()) {
