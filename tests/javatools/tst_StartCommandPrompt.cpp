@@ -1,4 +1,5 @@
 #include "StubPrograms.h"
+#include "app/DeferredFileDialog.h"
 #include "app/SettingsStore.h"
 #include "javatools/StartCommandPrompt.h"
 #include "support/DocumentWindows.h"

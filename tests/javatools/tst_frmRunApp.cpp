@@ -44,7 +44,10 @@ class tst_frmRunApp : public QObject {
         WhenModal<frmRunApp>([&](frmRunApp *dialog) {
             dialog->txtArgs->setText(arguments);
             for (int run = 0; run < times; ++run) {
-                QFile::remove(Record());
+                if (run > 0) {
+                    QTRY_VERIFY(QFile::exists(Record())); // the earlier run has ended
+                    QFile::remove(Record());
+                }
                 dialog->cmdRun->click();
                 QVERIFY(dialog->isVisible()); // stays open for another run
             }
@@ -80,7 +83,9 @@ void tst_frmRunApp::cleanup()
 {
     fixture.reset();
     QDir::setCurrent(originalFolder);
-    QDir(modAPI::PerUserTempFolder(false)).removeRecursively();
+    // QDir("") would be the current folder.
+    if (const QString scripts = modAPI::PerUserTempFolder(false); !scripts.isEmpty())
+        QDir(scripts).removeRecursively();
 }
 
 void tst_frmRunApp::script_text_data()
@@ -136,9 +141,9 @@ void tst_frmRunApp::command_in_class_name_stays_text()
 {
     // The first "class " is in the comment, so the class name read is the command.
     CompileAndRun(QStringLiteral("Foo.java"),
-                  "// the class $(touch${IFS}pwned){\n" + Program("class Foo", "\"foo ran\""), QString());
+                  "// the class $(touch$IFS'pwned') does\n" + Program("class Foo", "\"foo ran\""), QString());
     QTRY_VERIFY(QFile::exists(Record()));
-    QVERIFY2(Recorded().contains(QStringLiteral("Korvel is now launching $(touch${IFS}pwned) . . .\n")), qPrintable(Recorded()));
+    QVERIFY2(Recorded().contains(QStringLiteral("Korvel is now launching $(touch$IFS'pwned') . . .\n")), qPrintable(Recorded()));
     QVERIFY(Recorded().contains(QStringLiteral("Program execution complete.")));
     QVERIFY(!QFile::exists(Files().Folder() + QStringLiteral("pwned")));
 }
