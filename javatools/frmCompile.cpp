@@ -13,6 +13,7 @@
 #include "javatools/DialogPrompts.h"
 #include "javatools/RunningCommand.h"
 #include "javatools/frmRunApp.h"
+#include "javatools/frmViewApplet.h"
 #include "javatools/modJava.h"
 #include "platform/modAPI.h"
 
@@ -36,7 +37,6 @@ constexpr qsizetype OutputLimit = 4 * 1024 * 1024;
 constexpr int ShowDelay = 500;
 
 bool busy = false;
-std::function<void(frmPad *)> viewAppletDialog;
 
 const QString Korvel = QStringLiteral("Korvel");
 
@@ -105,11 +105,6 @@ bool frmCompile::Busy()
     return busy;
 }
 
-void frmCompile::SetViewAppletDialog(std::function<void(frmPad *document)> show)
-{
-    viewAppletDialog = std::move(show);
-}
-
 void frmCompile::Start(int RunType)
 {
     if (busy)
@@ -169,8 +164,8 @@ void frmCompile::Compile(frmPad *target, int RunType)
         if (RunType == 1) {
             frmRunApp dialog(document, Application::Current().MainWindow());
             dialog.exec();
-        } else if (viewAppletDialog) {
-            viewAppletDialog(document);
+        } else {
+            frmViewApplet::Show(document);
         }
         return;
     }

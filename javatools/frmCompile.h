@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class DOSOutputs;
@@ -26,8 +25,6 @@ public:
     // has closed.
     static void Start(int RunType);
     static bool Busy();
-    // What RunType 2 opens after a successful compile, given the compiled document.
-    static void SetViewAppletDialog(std::function<void(frmPad *document)> show);
 
     // Appends a piece of output, its line ends made CR LF, up to the window's limit.
     void AppendOutput(const QString &piece);

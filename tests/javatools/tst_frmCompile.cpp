@@ -365,6 +365,8 @@ void tst_frmCompile::keys_and_toolbar_start_the_commands_data()
     QTest::newRow("f6_runs_after_compiling") << int(Qt::Key_F6) << "" << "Run Application";
     QTest::newRow("compile_button") << 0 << "mnuToolsCompile" << "Debug Window";
     QTest::newRow("run_button") << 0 << "mnuToolsRunApp" << "Run Application";
+    QTest::newRow("f7_views_the_applet_after_compiling") << int(Qt::Key_F7) << "" << "View Applet";
+    QTest::newRow("applet_button") << 0 << "mnuToolsViewApplet" << "View Applet";
 }
 
 void tst_frmCompile::keys_and_toolbar_start_the_commands()
