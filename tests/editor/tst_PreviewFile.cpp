@@ -38,6 +38,9 @@ void tst_PreviewFile::only_our_own_preview_file_is_deleted_data()
     QTest::addColumn<bool>("deleted");
     QTest::newRow("ours") << QByteArray("<!--Temporary File [/w/index.tmp.html] created by Korvel-->\r\n<p>") << true;
     QTest::newRow("ours_after_html_line") << QByteArray("<html>\r\n<!--Temporary File [x] created by Korvel-->\r\n") << true;
+    QTest::newRow("ours_after_xml_declaration")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!--Temporary File [x] created by Korvel-->\n<root/>\n") << true;
+    QTest::newRow("users_xml_file") << QByteArray("<?xml version=\"1.0\"?>\n<!-- notes -->\n<root/>\n") << false;
     QTest::newRow("users_own_page") << QByteArray("<html><body>my work</body></html>\n") << false;
     QTest::newRow("comment_not_at_the_start") << QByteArray("<p>\n<!--Temporary File [x]-->") << false;
     QTest::newRow("empty_file") << QByteArray() << false;

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void first_refresh_through_a_server_adds_the_slash();
     void typing_refreshes_once_per_delay();
     void refresh_delay_zero_waits_for_the_button();
+    void followed_link_gives_way_to_the_preview_data();
     void followed_link_gives_way_to_the_preview();
     void preview_follows_the_document_after_its_first_save();
     void page_dialogs_stay_silent();
@@ -215,12 +216,21 @@ void tst_PreviewPane::refresh_delay_zero_waits_for_the_button()
     QVERIFY(server->RequestsFor(QStringLiteral("/app/")).at(1).served.contains("<title>still</title><title>"));
 }
 
+void tst_PreviewPane::followed_link_gives_way_to_the_preview_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::newRow("same_window") << QByteArray();
+    // A new window is the preview itself.
+    QTest::newRow("new_window") << QByteArray(" target=\"_blank\"");
+}
+
 void tst_PreviewPane::followed_link_gives_way_to_the_preview()
 {
+    QFETCH(QByteArray, target);
     fixture->environment.WriteFile(QStringLiteral("other.html"), "<title>other</title>");
     frmPad *document = OpenWebFile(
         QStringLiteral("links.html"),
-        "<title>links</title><a href=\"other.html\" style=\"display:block;width:100%;height:2000px\">away</a>");
+        "<title>links</title><a href=\"other.html\"" + target + " style=\"display:block;width:100%;height:2000px\">away</a>");
     document->SetPreviewState(PreviewLayout::Horizontal);
     document->SubWindow()->resize(800, 600);
     QTRY_COMPARE(Title(document), QStringLiteral("links"));
