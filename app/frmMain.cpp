@@ -124,9 +124,21 @@ void frmMain::BuildToolbar()
 
 void frmMain::ShowMenusOf(frmPad *document)
 {
+    barMenus = document ? document->Menus().Bar() : menus.Bar();
+    for (QMenu *menu : std::as_const(barMenus))
+        connect(menu->menuAction(), &QAction::visibleChanged, this, &frmMain::RefreshMenuBar, Qt::UniqueConnection);
+    RefreshMenuBar();
+}
+
+// A hidden menu stays out of the bar: the bar takes the access key of every menu it holds,
+// shown or not, and two menus sharing a letter would then answer it by turns.
+void frmMain::RefreshMenuBar()
+{
     menuBar()->clear();
-    for (QMenu *menu : document ? document->Menus().Bar() : menus.Bar())
-        menuBar()->addMenu(menu);
+    for (QMenu *menu : std::as_const(barMenus)) {
+        if (menu->menuAction()->isVisible())
+            menuBar()->addMenu(menu);
+    }
 }
 
 void frmMain::UpdateToolbar(ToolbarState state)

@@ -58,6 +58,7 @@ protected:
 private:
     void BuildToolbar();
     void ShowMenusOf(frmPad *document);
+    void RefreshMenuBar();
     void RestoreGeometry();
     void SaveGeometry();
 
@@ -67,4 +68,5 @@ private:
     // Each toolbar action with the states in which it shows and is enabled.
     QList<std::pair<QAction *, ToolbarButton>> buttons;
     InstanceServer *server;
+    QList<QMenu *> barMenus; // the menus of the window whose menus the bar shows
 };

@@ -1,11 +1,19 @@
 #include "editor/EditBuffer.h"
 
+#include <QAbstractUndoItem>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
 
 namespace {
+
+// An undo step that changes nothing.
+class UndoBoundary : public QAbstractUndoItem {
+public:
+    void undo() override {}
+    void redo() override {}
+};
 
 QString WithLineBreaks(QString text)
 {
@@ -112,8 +120,13 @@ QString EditBuffer::SelText() const
 void EditBuffer::ReplaceSelection(const QString &text)
 {
     QTextCursor cursor = Cursor();
+    const bool changes = cursor.hasSelection() || !text.isEmpty();
     cursor.beginEditBlock();
     cursor.insertText(text); // CR LF, CR and LF each become one line break
+    // Text typed right after an insertion would join its undo step; a step of another kind
+    // at the end of the block keeps the two apart.
+    if (changes)
+        Document()->appendUndoItem(new UndoBoundary);
     cursor.endEditBlock();
     SetCursor(cursor);
 }

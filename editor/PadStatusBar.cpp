@@ -66,7 +66,10 @@ PadStatusBar::PadStatusBar(QWidget *parent) : QStatusBar(parent)
 
 void PadStatusBar::SetLineColumn(const QString &text)
 {
-    Panel(StatusPanel::LineColumn)->setText(text);
+    QLabel *panel = Panel(StatusPanel::LineColumn);
+    panel->setText(text);
+    // A screen reader reads the position itself, not the panel's tooltip.
+    panel->setAccessibleName(text);
 }
 
 void PadStatusBar::SetBevel(StatusPanel panel, int bevel)

@@ -17,6 +17,7 @@
 #include "editor/TextAreaBuffer.h"
 #include "find/FindHandler.h"
 #include "javatools/RunningCommand.h"
+#include "platform/KeyboardDigit.h"
 #include "templates/IndentEngine.h"
 
 #include <QAction>
@@ -100,6 +101,8 @@ frmPad::frmPad(QWidget *parent)
     lineTimer.setSingleShot(true);
     lineTimer.setInterval(1);
     connect(&lineTimer, &QTimer::timeout, this, &frmPad::UpdateLineColumn);
+    // Templates, find and the keyboard rules move the caret too, not only keys and clicks.
+    connect(textArea, &QPlainTextEdit::cursorPositionChanged, &lineTimer, qOverload<>(&QTimer::start));
     updateTimer.setSingleShot(true);
     updateTimer.setInterval(RefreshDelay());
     connect(&updateTimer, &QTimer::timeout, this, &frmPad::RefreshPreview);
@@ -168,6 +171,8 @@ void frmPad::ShowDocument()
         // File > Close, with its save prompt, keeps it.
         for (QAction *item : window->systemMenu()->actions())
             item->setShortcuts({});
+        // Shown maximised first, it still needs a normal size for Restore and Cascade.
+        window->resize(window->sizeHint().expandedTo(main->Workspace()->size() * 3 / 4));
     }
     if (QMdiSubWindow *window = SubWindow()) {
         window->showMaximized();
@@ -177,6 +182,12 @@ void frmPad::ShowDocument()
     }
     RebuildRecentMenus();
     textArea->setFocus();
+}
+
+// Room for a screenful of code beside the preview, whatever the text area would ask.
+QSize frmPad::sizeHint() const
+{
+    return QSize(640, 440);
 }
 
 void frmPad::ConnectMenus()
@@ -419,19 +430,21 @@ bool frmPad::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
-        if (HasFiles(static_cast<QDropEvent *>(event)->mimeData())) {
+        // Only files may be dropped; dragged text is refused rather than inserted.
+        if (HasFiles(static_cast<QDropEvent *>(event)->mimeData()))
             static_cast<QDropEvent *>(event)->acceptProposedAction();
-            return true;
-        }
-        break;
+        else
+            event->ignore();
+        return true;
     case QEvent::Drop:
         // Dropped files open as documents; nothing goes into the text.
         if (HasFiles(static_cast<QDropEvent *>(event)->mimeData())) {
             static_cast<QDropEvent *>(event)->acceptProposedAction();
             OpenDroppedFiles(static_cast<QDropEvent *>(event)->mimeData());
-            return true;
+        } else {
+            event->ignore();
         }
-        break;
+        return true;
     default:
         break;
     }

@@ -69,6 +69,7 @@ public:
 
     // Adds the document to the main window, maximised, with the focus in its text area.
     void ShowDocument();
+    QSize sizeHint() const override;
     void UpdateSettings();
     void ShowRecentFiles(const QStringList &entries);
 

@@ -292,7 +292,11 @@ void tst_frmMain::command_line_file_opens()
     frmPad *document = Application::Current().Documents().All().constFirst();
     QCOMPARE(document->Caption(), path);
     QCOMPARE(document->Environment(), DocumentEnvironment::Java);
-    QCOMPARE(main.menuBar()->actions().size(), 10); // the document's menus replace the frame's
+    // The document's shown menus replace the frame's.
+    const QList<QMenu *> &menus = document->Menus().Bar();
+    QCOMPARE(main.menuBar()->actions().size(),
+             std::count_if(menus.begin(), menus.end(), [](QMenu *menu) { return menu->menuAction()->isVisible(); }));
+    QCOMPARE(main.menuBar()->actions().constFirst(), document->Menus().Menu("mnuFile")->menuAction());
     QCOMPARE(main.windowTitle(), QStringLiteral("Korvel - [") + path + QLatin1Char(']'));
     QVERIFY(main.Menus().Action("mnuToolsCompile")->isVisible());
 

@@ -340,9 +340,9 @@ void tst_frmPad::go_to_line_data()
     QTest::newRow("half_rounds_to_even_up_past_the_end") << "3.5" << true << 15 << "Ln 3 : Col 6";
     QTest::newRow("past_the_last_line_goes_to_end") << "7" << true << 15 << "Ln 3 : Col 6";
     QTest::newRow("huge_number_goes_to_end") << "99999999999999999999" << true << 15 << "Ln 3 : Col 6";
-    QTest::newRow("not_a_number_does_nothing") << "three" << true << 7 << "unchanged";
-    QTest::newRow("empty_answer_does_nothing") << "" << true << 7 << "unchanged";
-    QTest::newRow("cancel_does_nothing") << "2" << false << 7 << "unchanged";
+    QTest::newRow("not_a_number_does_nothing") << "three" << true << 7 << "Ln 2 : Col 3";
+    QTest::newRow("empty_answer_does_nothing") << "" << true << 7 << "Ln 2 : Col 3";
+    QTest::newRow("cancel_does_nothing") << "2" << false << 7 << "Ln 2 : Col 3";
 }
 
 void tst_frmPad::go_to_line()
@@ -354,7 +354,6 @@ void tst_frmPad::go_to_line()
     frmPad *document = ShowUntitledDocument();
     document->Buffer().ReplaceSelection(QStringLiteral("one\r\ntwo\r\nthree"));
     document->Buffer().SetSelStart(7);
-    document->StatusBar()->SetLineColumn(QStringLiteral("unchanged"));
 
     QString title;
     QString prompt;
@@ -398,9 +397,9 @@ void tst_frmPad::menus_and_toolbar_follow_the_active_document()
     const CommandMenus &buttons = main.Menus();
 
     frmPad *java = ShowUntitledDocument(DocumentEnvironment::Java);
-    QCOMPARE(MenuBarMenus(main), java->Menus().Bar());
+    QCOMPARE(MenuBarMenus(main), ShownMenus(java->Menus().Bar()));
     frmPad *web = ShowUntitledDocument(DocumentEnvironment::Web);
-    QCOMPARE(MenuBarMenus(main), web->Menus().Bar());
+    QCOMPARE(MenuBarMenus(main), ShownMenus(web->Menus().Bar()));
     QVERIFY(buttons.Action("mnuToolsViewPage")->isVisible());
     QVERIFY(!buttons.Action("mnuToolsCompile")->isVisible());
 
@@ -408,7 +407,7 @@ void tst_frmPad::menus_and_toolbar_follow_the_active_document()
     web->Menus().Action("mnuFileClose")->trigger();
     QCOMPARE(Application::Current().Documents().All(), QList<frmPad *>{java});
     QCOMPARE(ActiveDocument(), java);
-    QCOMPARE(MenuBarMenus(main), java->Menus().Bar());
+    QCOMPARE(MenuBarMenus(main), ShownMenus(java->Menus().Bar()));
     QVERIFY(buttons.Action("mnuToolsCompile")->isVisible());
     QVERIFY(!buttons.Action("mnuToolsViewPage")->isVisible());
     QVERIFY(buttons.Action("mnuFileSave")->isEnabled());

@@ -45,6 +45,17 @@ inline frmPad *OpenFile(const QString &path)
     return Application::Current().Documents().WithFile(path);
 }
 
+// The menus of a window that are shown, in order: what the menu bar holds while it is active.
+inline QList<QMenu *> ShownMenus(const QList<QMenu *> &menus)
+{
+    QList<QMenu *> shown;
+    for (QMenu *menu : menus) {
+        if (menu->menuAction()->isVisible())
+            shown.append(menu);
+    }
+    return shown;
+}
+
 // Whether a menu of the menu bar is shown.
 inline bool Shown(const QMenu *menu)
 {
