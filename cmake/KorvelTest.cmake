@@ -2,13 +2,13 @@
 # One executable per test file, run offscreen with its own settings and runtime folders, so
 # no test ever touches the user's files. X11 marks a test whose behaviour depends on what a
 # real X server delivers (keyboard layouts, lock keys, key symbols with Shift): it runs on an
-# Xvfb of its own through xvfb-run, on the xcb platform, and drives input with xdotool.
+# Xvfb of its own (tools/with-xvfb.sh), on the xcb platform, and drives input with xdotool.
 function(korvel_add_test name source)
   cmake_parse_arguments(TEST "X11" "" "LIBRARIES" ${ARGN})
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE korvel_testsupport Qt6::Test ${TEST_LIBRARIES})
   if(TEST_X11)
-    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tools/with-xvfb.sh $<TARGET_FILE:${name}>)
     set(platform xcb)
   else()
     add_test(NAME ${name} COMMAND ${name})

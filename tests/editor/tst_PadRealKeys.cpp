@@ -58,8 +58,8 @@ void tst_PadRealKeys::init()
     QVERIFY(document);
     fixture->window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fixture->window));
-    document->Text1->setFocus();
-    QTRY_VERIFY(document->Text1->hasFocus());
+    document->Text1()->setFocus();
+    QTRY_VERIFY(document->Text1()->hasFocus());
 }
 
 void tst_PadRealKeys::cleanup()
@@ -96,7 +96,7 @@ void tst_PadRealKeys::control_shift_digits_switch_the_environment()
 // The Java document's bar has a hidden JSP menu whose caption takes the same letter.
 void tst_PadRealKeys::alt_j_opens_the_java_menu_every_time()
 {
-    QMenu *java = document->Menus().Menu(QString::fromLatin1(JavaMainMenu.objectName));
+    QMenu *java = document->Menus().Menu(QString::fromLatin1(JavaMenu().menu.objectName));
     QVERIFY(java);
     QVERIFY(!Shown(document->Menus().Menu(QStringLiteral("mnuJSP"))));
     for (int time = 0; time < 3; ++time) {

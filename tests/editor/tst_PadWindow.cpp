@@ -29,8 +29,8 @@ void tst_PadWindow::dragged_text_is_refused()
 {
     frmPad *document = ShowUntitledDocument(DocumentEnvironment::Java);
     document->Buffer().ReplaceSelection(QStringLiteral("before"));
-    document->Modified = false;
-    QWidget *area = document->Text1->viewport();
+    document->SetModified(false);
+    QWidget *area = document->Text1()->viewport();
     QMimeData data;
     data.setText(QStringLiteral("dragged text"));
     const QPoint point = area->rect().center();
@@ -45,7 +45,7 @@ void tst_PadWindow::dragged_text_is_refused()
     QApplication::sendEvent(area, &drop);
     QVERIFY(!drop.isAccepted());
     QCOMPARE(document->Buffer().Text(), QStringLiteral("before"));
-    QVERIFY(!document->Modified);
+    QVERIFY(!document->Modified());
 }
 
 void tst_PadWindow::cascade_and_restore_keep_documents_usable()
@@ -67,7 +67,7 @@ void tst_PadWindow::cascade_and_restore_keep_documents_usable()
     second->SubWindow()->showMaximized();
     second->SubWindow()->showNormal(); // the Restore button
     QVERIFY(usable(second->SubWindow()));
-    QVERIFY(second->Text1->height() > 100);
+    QVERIFY(second->Text1()->height() > 100);
 }
 
 void tst_PadWindow::line_and_column_follow_a_template_shortcut()
@@ -75,12 +75,12 @@ void tst_PadWindow::line_and_column_follow_a_template_shortcut()
     frmPad *document = ShowUntitledDocument(DocumentEnvironment::Java);
     fixture->window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fixture->window));
-    document->Text1->setFocus();
-    QLabel *panel = document->StatusBar->Panel(StatusPanel::LineColumn);
+    document->Text1()->setFocus();
+    QLabel *panel = document->StatusBar()->Panel(StatusPanel::LineColumn);
     QTRY_COMPARE(panel->text(), QStringLiteral("Ln 1 : Col 1"));
 
     // Ctrl+T inserts the try-catch block and leaves the caret inside it.
-    QTest::keyClick(document->Text1, Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(document->Text1(), Qt::Key_T, Qt::ControlModifier);
     QVERIFY(document->Buffer().Text().startsWith(QStringLiteral("try")));
     const int caret = document->Buffer().SelStart();
     const int line = document->Buffer().LineOfOffset(caret);

@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMdiArea>
