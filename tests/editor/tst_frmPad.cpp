@@ -13,8 +13,6 @@
 
 #include <QAction>
 #include <QFileDialog>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMdiArea>
