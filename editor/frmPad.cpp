@@ -459,8 +459,10 @@ bool frmPad::KeyDown(QKeyEvent *event)
     bool swallowed = false;
     if (key == Qt::Key_Home) {
         swallowed = HomeKey(*buffer, shiftHeld, control);
-    } else if (control && (event->modifiers() & Qt::KeypadModifier) == 0 && key >= Qt::Key_1 && key <= Qt::Key_3) {
-        SetEnvironment(static_cast<DocumentEnvironment>(key - Qt::Key_1));
+    } else if (const std::optional<int> digit = control ? modAPI::MainKeyboardDigit(*event) : std::nullopt;
+               digit && *digit >= 1 && *digit <= 3) {
+        // The digit key itself: with Shift held a keyboard reports its shifted symbol instead.
+        SetEnvironment(static_cast<DocumentEnvironment>(*digit - 1));
         swallowed = true;
     } else if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !control) {
         TypedTab(*buffer, shiftHeld || key == Qt::Key_Backtab);
