@@ -100,8 +100,12 @@ QString DOSOutputs::ExecuteCommand(const QString &CommandLine, bool HandleError)
     QStringDecoder decoder(QStringDecoder::Utf8);
     QEventLoop loop;
     const auto read = [this, &decoder] {
+        char bytes[PieceSize];
         while (process->bytesAvailable() > 0) {
-            const QString piece = decoder(process->read(PieceSize));
+            const qint64 count = process->read(bytes, PieceSize);
+            if (count <= 0)
+                break;
+            const QString piece = decoder(QByteArrayView(bytes, count));
             if (piece.isEmpty())
                 continue; // the start of a character that the next bytes complete
             if (outputsLimit < 0 || outputs.size() < outputsLimit)

@@ -31,8 +31,6 @@
 
 namespace {
 
-// Output past this many characters is dropped, so a runaway child cannot exhaust memory.
-constexpr qsizetype OutputLimit = 4 * 1024 * 1024;
 // A compile still running after this long shows its window, so it can be watched and closed.
 constexpr int ShowDelay = 500;
 
@@ -66,6 +64,7 @@ frmCompile::frmCompile(QWidget *parent)
     txtOutput->setObjectName(QStringLiteral("txtOutput"));
     txtOutput->setAccessibleName(QStringLiteral("Output"));
     txtOutput->setReadOnly(true);
+    txtOutput->setUndoRedoEnabled(false); // output is never undone; the record would only cost
     txtOutput->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtOutput->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -186,7 +185,7 @@ void frmCompile::AppendOutput(const QString &piece)
     text = NormalizeLineEnds(text, false);
     if (shown + text.size() > OutputLimit) {
         text = text.left(OutputLimit - shown)
-               + QStringLiteral("\r\n[The rest of the output was cut: the Debug Window shows at most 4 MiB.]\r\n");
+               + QStringLiteral("\r\n[The rest of the output was cut: the Debug Window shows at most 1 MiB.]\r\n");
         cut = true;
     }
     shown += text.size();

@@ -26,6 +26,10 @@ public:
     static void Start(int RunType);
     static bool Busy();
 
+    // Output past this many characters is dropped, so a runaway child can exhaust neither
+    // memory nor the text area. javac stops after 100 errors, far below it.
+    static constexpr qsizetype OutputLimit = 1024 * 1024;
+
     // Appends a piece of output, its line ends made CR LF, up to the window's limit.
     void AppendOutput(const QString &piece);
     // The shown text, lines ending in CR LF.

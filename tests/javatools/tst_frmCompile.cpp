@@ -315,9 +315,9 @@ void tst_frmCompile::output_is_capped()
     QVERIFY(OpenSource(QStringLiteral("Foo.java"), Clean));
     const Compiled compiled = Compile();
     QVERIFY(compiled.shown);
-    QVERIFY(compiled.text.size() < 4 * 1024 * 1024 + 200);
-    QVERIFY(compiled.text.size() > 4 * 1024 * 1024);
-    QVERIFY(compiled.text.endsWith(QStringLiteral("[The rest of the output was cut: the Debug Window shows at most 4 MiB.]\r\n")));
+    QVERIFY(compiled.text.size() < frmCompile::OutputLimit + 200);
+    QVERIFY(compiled.text.size() > frmCompile::OutputLimit);
+    QVERIFY(compiled.text.endsWith(QStringLiteral("[The rest of the output was cut: the Debug Window shows at most 1 MiB.]\r\n")));
 }
 
 void tst_frmCompile::line_break_split_between_pieces()
