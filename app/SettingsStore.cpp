@@ -25,7 +25,7 @@ constexpr int FinalLockWaitMilliseconds = 2000;
 
 SettingsStore::WarningHandler &Handler()
 {
-    static SettingsStore::WarningHandler handler = [](const QString &text) { qWarning().noquote() << text; };
+    static SettingsStore::WarningHandler handler;
     return handler;
 }
 
@@ -144,7 +144,9 @@ void SettingsStore::Warn(bool &warned, const QString &text) const
     if (warned)
         return;
     warned = true;
-    Handler()(text);
+    qWarning().noquote() << text;
+    if (Handler())
+        Handler()(text);
 }
 
 QString SettingsStore::GetSetting(const QString &section, const QString &key, const QString &defaultValue) const

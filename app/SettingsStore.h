@@ -43,8 +43,8 @@ public:
     static SettingsStore &Program();
     static void UseFile(const QString &filePath);
     static QString DefaultPath();
-    // Where the store says, once per run and kind, that its file cannot be read or written;
-    // standard error until set.
+    // The store says on standard error, once per run and kind, that its file cannot be read
+    // or written, and tells handler too while one is set (nullptr for none).
     static void SetWarningHandler(WarningHandler handler);
 
     QString FilePath() const { return path; }

@@ -6,6 +6,7 @@
 #include "app/CommandTable.h"
 #include "app/ImageList.h"
 #include "app/OpenRequest.h"
+#include "app/SettingsStore.h"
 #include "app/WindowGeometry.h"
 #include "app/modAction.h"
 #include "app/modUtility.h"
@@ -25,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QTimer>
@@ -62,6 +64,7 @@ frmMain::frmMain(QWidget *parent)
       server(new InstanceServer([this](const QString &request) { return AcceptRequest(request); }, this))
 {
     program.SetMainWindow(this);
+    SettingsStore::SetWarningHandler([this](const QString &text) { ShowSettingsWarning(text); });
     setWindowTitle(QStringLiteral("Korvel"));
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
@@ -90,8 +93,21 @@ frmMain::~frmMain()
 {
     // Documents torn down with the frame must not bring its menus back meanwhile.
     disconnect(workspace, nullptr, this, nullptr);
-    if (program.MainWindow() == this)
+    if (program.MainWindow() == this) {
         program.SetMainWindow(nullptr);
+        SettingsStore::SetWarningHandler(nullptr);
+    }
+}
+
+void frmMain::ShowSettingsWarning(const QString &text)
+{
+    // Beside the window, never modal: the store may speak during start-up or shutdown.
+    QTimer::singleShot(0, this, [this, text] {
+        auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Korvel"), text, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->show();
+    });
 }
 
 void frmMain::BuildToolbar()

@@ -61,6 +61,7 @@ private:
     void RefreshMenuBar();
     void RestoreGeometry();
     void SaveGeometry();
+    void ShowSettingsWarning(const QString &text);
 
     QMdiArea *workspace;
     QToolBar *toolbar;

@@ -2,6 +2,7 @@
 #include "app/CommandMenus.h"
 #include "app/ImageList.h"
 #include "app/SettingsStore.h"
+#include "app/modUtility.h"
 #include "app/frmMain.h"
 #include "editor/OpenDocuments.h"
 #include "editor/frmPad.h"
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QToolBar>
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void dropped_files_open_in_order();
     void empty_temp_folder_is_removed_at_shutdown();
     void cancel_at_a_save_prompt_stops_shutdown();
+    void settings_problem_is_shown_once_beside_the_window();
 };
 
 void tst_frmMain::init()
@@ -348,6 +351,24 @@ void tst_frmMain::empty_temp_folder_is_removed_at_shutdown()
     QVERIFY(kept.remove());
     Start().close();
     QVERIFY(!QFileInfo::exists(folder));
+}
+
+void tst_frmMain::settings_problem_is_shown_once_beside_the_window()
+{
+    QVERIFY(QDir().mkpath(environment->SettingsPath())); // a folder where the file should be
+    frmMain &main = Start();
+    const auto warnings = [&main] {
+        int count = 0;
+        for (const QMessageBox *box : main.findChildren<QMessageBox *>())
+            count += box->isVisible() && !box->isModal() && box->text().contains(QStringLiteral("is not a regular file"));
+        return count;
+    };
+    QTRY_COMPARE(warnings(), 1);
+    QVERIFY(!GetBoolSetting(SettingKeys::JSPEnabled));
+    QVERIFY(!SettingsStore::Program().SaveSetting(QStringLiteral("Java"), QStringLiteral("JSP Enabled"), QStringLiteral("True")));
+    QCoreApplication::processEvents();
+    QCOMPARE(warnings(), 1);
+    QVERIFY(QFileInfo(environment->SettingsPath()).isDir());
 }
 
 void tst_frmMain::cancel_at_a_save_prompt_stops_shutdown()
