@@ -55,6 +55,7 @@ int main(int argc, char **argv)
     SettingsStore::UseFile(folder.filePath(QStringLiteral("Korvel.ini")));
     FillSettings(folder);
 
+    const int parsesBefore = SettingsStore::Program().ParseCount();
     std::vector<double> reads;
     for (int read = 0; read < Reads; ++read) {
         QElapsedTimer clock;
@@ -62,6 +63,7 @@ int main(int argc, char **argv)
         GetIntSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), 0, -32768, 32767);
         reads.push_back(clock.nsecsElapsed() / 1e3);
     }
+    const int parses = SettingsStore::Program().ParseCount() - parsesBefore;
 
     frmMain window;
     window.Load(QString());
@@ -85,7 +87,8 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
     }
 
-    std::printf("settings read (GetIntSetting, unchanged file): median %.2f us over %d reads\n", Median(reads), Reads);
+    std::printf("settings read (GetIntSetting, unchanged file): median %.2f us over %d reads, %d parses\n", Median(reads),
+                Reads, parses);
     std::printf("document open (OpenDocumentFile, small .java): median %.2f ms over %d opens\n", Median(opens), Opens);
     return 0;
 }
