@@ -62,7 +62,7 @@ void PreviewPane::EnableBaseUrl(const QColor &background)
 
 void PreviewPane::LayOut()
 {
-    const bool fields = GetBoolSetting(QStringLiteral("Web"), QStringLiteral("AltBaseURL"), true);
+    const bool fields = GetBoolSetting(SettingKeys::AltBaseURL);
     const int buttonSize = FieldsHeight - 6;
     cmdPreview->setGeometry(width() - buttonSize, 3, buttonSize, buttonSize);
     cmdPreview->setVisible(fields);
