@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Korvel needs when they are missing, then configures (once) and
-# builds (incrementally) into build/. Sourced by run.sh and test.sh.
+# builds (incrementally) into build/. Sourced by run.sh and test.sh. KORVEL_WERROR=ON in the
+# environment (as CI sets it) turns compiler warnings into errors.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -23,5 +24,7 @@ if ((${#missing[@]})); then
   fi
 fi
 
-[ -f "$root/build/build.ninja" ] || cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ ! -f "$root/build/build.ninja" ] || [ -n "${KORVEL_WERROR:-}" ]; then
+  cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_WERROR="${KORVEL_WERROR:-OFF}"
+fi
 cmake --build "$root/build"

@@ -1,29 +1,43 @@
 #pragma once
 
+#include "support/PendingAnswers.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include <functional>
 
 // Answers the next modal window that opens: the lambda runs once a modal widget of type
 // Window is active, so a test can trigger a command that shows a dialog and fill it in.
+// Without one within 30 s the test fails and whatever modal window holds it up is closed; an
+// answer still waiting when the test ends fails that test (TestEnvironment checks) and never
+// runs later.
 template <typename Window>
 void WhenModal(std::function<void(Window *)> answer)
 {
     auto *timer = new QTimer(qApp);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+    const QString expected = QString::fromLatin1(Window::staticMetaObject.className());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, expected, deadline = QDeadlineTimer(30000)] {
         if (auto *window = qobject_cast<Window *>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
             answer(window);
+        } else if (deadline.hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+            QTest::qFail(qPrintable(QStringLiteral("No %1 appeared within 30 s").arg(expected)), __FILE__, __LINE__);
+            if (QWidget *other = QApplication::activeModalWidget())
+                other->close();
         }
     });
+    PendingAnswers::Add(timer, expected);
     timer->start();
 }
 

@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "app/SettingsStore.h"
+#include "support/PendingAnswers.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@ TestEnvironment::TestEnvironment()
 
 TestEnvironment::~TestEnvironment()
 {
+    PendingAnswers::FailUnanswered();
     SettingsStore::UseFile(SettingsStore::DefaultPath());
 }
 
