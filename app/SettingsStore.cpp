@@ -18,9 +18,8 @@ namespace {
 
 // A live holder of the lock costs the interface thread at most this long per write.
 constexpr int LockWaitMilliseconds = 100;
+// Retries do not wait at all; a holder that hangs loses its lock to QLockFile's stale rule.
 constexpr int RetryMilliseconds = 250;
-// About five seconds of a lock held by someone else, then the write is given up.
-constexpr int MostRetries = 20;
 constexpr int FinalLockWaitMilliseconds = 2000;
 
 SettingsStore::WarningHandler &Handler()
@@ -201,16 +200,15 @@ bool SettingsStore::Flush(int lockWaitMilliseconds)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!TakeLock(lock, lockWaitMilliseconds)) {
-        if (lock.error() == QLockFile::LockFailedError && ++failedRetries <= MostRetries) {
+        if (lock.error() == QLockFile::LockFailedError) {
             RetryLater();
             return true;
         }
         pending.clear();
         identityKnown = false;
-        Warn(warnedWrite, QStringLiteral("Korvel: the settings could not be saved: the lock file %1.lock cannot be taken.").arg(path));
+        Warn(warnedWrite, QStringLiteral("Korvel: the settings could not be saved: the lock file %1.lock cannot be made.").arg(path));
         return false;
     }
-    failedRetries = 0;
     // Under the lock, so that what another process wrote since the last read is kept.
     const bool readable = Refresh();
     const Changes changes = std::exchange(pending, {});
@@ -246,7 +244,7 @@ void SettingsStore::RetryLater()
         retry = std::make_unique<QTimer>();
         retry->setSingleShot(true);
         retry->setInterval(RetryMilliseconds);
-        QObject::connect(retry.get(), &QTimer::timeout, [this] { Flush(LockWaitMilliseconds); });
+        QObject::connect(retry.get(), &QTimer::timeout, [this] { Flush(0); });
     }
     retry->start();
 }

@@ -87,6 +87,5 @@ private:
     mutable bool warnedRead = false;
     bool warnedWrite = false;
     Changes pending;
-    int failedRetries = 0;
     std::unique_ptr<QTimer> retry;
 };

@@ -148,6 +148,7 @@ private Q_SLOTS:
     void ownerless_lock_is_taken_over_at_once_data();
     void ownerless_lock_is_taken_over_at_once();
     void live_lock_holder_defers_the_write();
+    void unwritable_file_warns_once_data();
     void unwritable_file_warns_once();
 };
 
@@ -565,23 +566,32 @@ void tst_SettingsStore::live_lock_holder_defers_the_write()
     QTRY_COMPARE(environment.SettingsText(), QStringLiteral("[Formatting]\nIndent=4\nHTMLCase=True\n\n"));
 }
 
+void tst_SettingsStore::unwritable_file_warns_once_data()
+{
+    QTest::addColumn<bool>("folder"); // the folder made immutable rather than the file
+    QTest::newRow("immutable_file") << false;
+    QTest::newRow("immutable_folder_takes_no_lock_file") << true;
+}
+
 void tst_SettingsStore::unwritable_file_warns_once()
 {
+    QFETCH(bool, folder);
     TestEnvironment environment;
     WriteBytes(environment.SettingsPath(), "[Web]\nDefaultExt=.html\n");
+    const QString target = folder ? QFileInfo(environment.SettingsPath()).absolutePath() : environment.SettingsPath();
     QProcess chattr;
-    chattr.start(QStringLiteral("chattr"), {QStringLiteral("+i"), environment.SettingsPath()});
+    chattr.start(QStringLiteral("chattr"), {QStringLiteral("+i"), target});
     if (!chattr.waitForFinished() || chattr.exitCode() != 0)
         QSKIP("chattr +i needs root and a file system that supports it");
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--read-and-write"), environment.SettingsPath()});
     const bool finished = child.waitForFinished(10000);
-    chattr.start(QStringLiteral("chattr"), {QStringLiteral("-i"), environment.SettingsPath()});
+    chattr.start(QStringLiteral("chattr"), {QStringLiteral("-i"), target});
     chattr.waitForFinished();
     QVERIFY(finished);
     QCOMPARE(child.readAllStandardOutput(), QByteArray("read=.html saved=false\n"));
     const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
-    QCOMPARE(errors.count(QStringLiteral("Korvel: the settings could not be saved to ")), 1);
+    QCOMPARE(errors.count(QStringLiteral("Korvel: the settings could not be saved")), 1);
     QCOMPARE(environment.SettingsText(), QStringLiteral("[Web]\nDefaultExt=.html\n"));
 }
 
