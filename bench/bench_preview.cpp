@@ -77,7 +77,7 @@ int main(int argc, char **argv)
         document->Buffer().ReplaceSelection(QStringLiteral("x"));
         QElapsedTimer clock;
         clock.start();
-        document->picPreview()->cmdPreview->click();
+        document->picPreview()->cmdPreview()->click();
         finished.clear();
         if (!finished.wait(30000)) {
             std::fprintf(stderr, "run %d: no loadFinished\n", run + 1);

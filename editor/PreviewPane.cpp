@@ -20,29 +20,29 @@ constexpr int FieldGap = 8;
 } // namespace
 
 PreviewPane::PreviewPane(QWidget *parent)
-    : QWidget(parent), lblPreview(new QLabel(QStringLiteral("Alternate Base URL"), this)),
-      txtPreview(new QLineEdit(this)), cmdPreview(new QToolButton(this))
+    : QWidget(parent), label(new QLabel(QStringLiteral("Alternate Base URL"), this)), baseUrl(new QLineEdit(this)),
+      refreshButton(new QToolButton(this))
 {
     setObjectName(QStringLiteral("picPreview"));
-    lblPreview->setObjectName(QStringLiteral("lblPreview"));
-    lblPreview->setBuddy(txtPreview);
-    lblPreview->setEnabled(false);
-    txtPreview->setObjectName(QStringLiteral("txtPreview"));
-    txtPreview->setAccessibleName(lblPreview->text());
-    txtPreview->setToolTip(QStringLiteral("Use this field to preview the page through an HTTP server. Enter the the "
+    label->setObjectName(QStringLiteral("lblPreview"));
+    label->setBuddy(baseUrl);
+    label->setEnabled(false);
+    baseUrl->setObjectName(QStringLiteral("txtPreview"));
+    baseUrl->setAccessibleName(label->text());
+    baseUrl->setToolTip(QStringLiteral("Use this field to preview the page through an HTTP server. Enter the the "
                                           "entire URL except the page name (i.e. http://localhost:8080/myapp/)"));
-    txtPreview->setEnabled(false);
-    QPalette face = txtPreview->palette();
+    baseUrl->setEnabled(false);
+    QPalette face = baseUrl->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
-    txtPreview->setPalette(face);
-    cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
-    cmdPreview->setIcon(ListImagePicture(QStringLiteral("refresh")));
-    cmdPreview->setToolTip(QStringLiteral("Refresh Preview"));
-    cmdPreview->setAccessibleName(QStringLiteral("Refresh Preview"));
-    cmdPreview->setAutoRaise(true);
+    baseUrl->setPalette(face);
+    refreshButton->setObjectName(QStringLiteral("cmdPreview"));
+    refreshButton->setIcon(ListImagePicture(QStringLiteral("refresh")));
+    refreshButton->setToolTip(QStringLiteral("Refresh Preview"));
+    refreshButton->setAccessibleName(QStringLiteral("Refresh Preview"));
+    refreshButton->setAutoRaise(true);
 
-    connect(txtPreview, &QLineEdit::textChanged, this, [this] { Tag = QStringLiteral("1"); });
-    connect(txtPreview, &QLineEdit::returnPressed, cmdPreview, &QToolButton::click);
+    connect(baseUrl, &QLineEdit::textChanged, this, [this] { tag = QStringLiteral("1"); });
+    connect(baseUrl, &QLineEdit::returnPressed, refreshButton, &QToolButton::click);
     LayOut();
 }
 
@@ -53,23 +53,23 @@ PreviewPane::~PreviewPane()
 
 void PreviewPane::EnableBaseUrl(const QColor &background)
 {
-    QPalette palette = txtPreview->palette();
+    QPalette palette = baseUrl->palette();
     palette.setColor(QPalette::Base, background);
-    txtPreview->setPalette(palette);
-    txtPreview->setEnabled(true);
-    lblPreview->setEnabled(true);
+    baseUrl->setPalette(palette);
+    baseUrl->setEnabled(true);
+    label->setEnabled(true);
 }
 
 void PreviewPane::LayOut()
 {
     const bool fields = GetBoolSetting(SettingKeys::AltBaseURL);
     const int buttonSize = FieldsHeight - 6;
-    cmdPreview->setGeometry(width() - buttonSize, 3, buttonSize, buttonSize);
-    cmdPreview->setVisible(fields);
-    lblPreview->setGeometry(4, 0, lblPreview->sizeHint().width(), FieldsHeight);
-    const int fieldLeft = lblPreview->geometry().right() + 1 + FieldGap / 2;
-    txtPreview->setGeometry(fieldLeft, 4, std::max(cmdPreview->x() - fieldLeft - FieldGap, 0), FieldsHeight - 8);
-    txtPreview->setVisible(fields);
+    refreshButton->setGeometry(width() - buttonSize, 3, buttonSize, buttonSize);
+    refreshButton->setVisible(fields);
+    label->setGeometry(4, 0, label->sizeHint().width(), FieldsHeight);
+    const int fieldLeft = label->geometry().right() + 1 + FieldGap / 2;
+    baseUrl->setGeometry(fieldLeft, 4, std::max(refreshButton->x() - fieldLeft - FieldGap, 0), FieldsHeight - 8);
+    baseUrl->setVisible(fields);
     if (brwPreview) {
         const int top = fields ? FieldsHeight : 0;
         brwPreview->Widget()->setGeometry(0, top, width(), std::max(height() - top, 0));
@@ -93,10 +93,10 @@ PreviewBrowser *PreviewPane::MakeBrowser()
     PreviewBrowser::Events events;
     events.navigationRequested = [this] {
         // Anything but the program's own request is the user leaving the preview.
-        if (ProgramNavigation)
-            ProgramNavigation = false;
+        if (programNavigation)
+            programNavigation = false;
         else
-            Tag = QStringLiteral("1");
+            tag = QStringLiteral("1");
     };
     events.loadStarted = [this] { ShowBusyPointer(true); };
     events.loadFinished = [this] { ShowBusyPointer(false); };
@@ -122,9 +122,9 @@ void PreviewPane::Refresh(const PreviewSource &source)
 {
     PointerGuard busy(Qt::BusyCursor);
     const bool hasFile = !source.filePath.isEmpty();
-    const QString base = txtPreview->text();
+    const QString base = baseUrl->text();
     if (hasFile && !base.isEmpty() && !EndsWith(base, QStringLiteral("/")) && !EndsWith(base, QStringLiteral("\\")))
-        txtPreview->setText(base + QLatin1Char('/'));
+        baseUrl->setText(base + QLatin1Char('/'));
 
     const QString tempPath = hasFile ? PreviewTempPathBeside(source.filePath) : UntitledPreviewPath(source.id, source.text);
     WritePreviewFile(tempPath, PreviewText(tempPath, source.text), source.format);
@@ -132,13 +132,13 @@ void PreviewPane::Refresh(const PreviewSource &source)
     PreviewBrowser *browser = MakeBrowser();
     if (browser == nullptr || tempPath.isEmpty())
         return;
-    const QUrl url = PreviewUrl(tempPath, hasFile ? txtPreview->text() : QString());
+    const QUrl url = PreviewUrl(tempPath, hasFile ? baseUrl->text() : QString());
     // A document saved after its first preview has a new address; the old one is not rewritten.
-    if (Tag == QStringLiteral("1") || url != shownUrl) {
-        ProgramNavigation = true;
+    if (tag == QStringLiteral("1") || url != shownUrl) {
+        programNavigation = true;
         shownUrl = url;
         browser->Navigate(url);
-        Tag = QStringLiteral("0");
+        tag = QStringLiteral("0");
     } else {
         browser->Reload();
     }

@@ -40,13 +40,14 @@ public:
     PreviewBrowser *Browser() const { return brwPreview.get(); }
 
     // "1" when the next refresh must navigate, "0" when it reloads.
-    QString Tag = QStringLiteral("0");
+    const QString &Tag() const { return tag; }
+    void SetTag(const QString &value) { tag = value; }
     // Set from the program's navigation request until the browser announces it.
-    bool ProgramNavigation = false;
+    bool ProgramNavigation() const { return programNavigation; }
 
-    QLabel *lblPreview;
-    QLineEdit *txtPreview;
-    QToolButton *cmdPreview;
+    QLabel *lblPreview() const { return label; }
+    QLineEdit *txtPreview() const { return baseUrl; }
+    QToolButton *cmdPreview() const { return refreshButton; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -55,6 +56,11 @@ private:
     PreviewBrowser *MakeBrowser();
     void ShowBusyPointer(bool busy);
 
+    QString tag = QStringLiteral("0");
+    bool programNavigation = false;
+    QLabel *label;
+    QLineEdit *baseUrl;
+    QToolButton *refreshButton;
     std::unique_ptr<PreviewBrowser> brwPreview;
     bool browserTried = false;
     bool pointerShown = false;

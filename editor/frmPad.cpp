@@ -91,7 +91,7 @@ frmPad::frmPad(QWidget *parent)
     textArea->viewport()->installEventFilter(this);
     setFocusProxy(textArea);
     previewPane->hide();
-    connect(previewPane->cmdPreview, &QToolButton::clicked, this, &frmPad::RefreshPreview);
+    connect(previewPane->cmdPreview(), &QToolButton::clicked, this, &frmPad::RefreshPreview);
 
     saveDialog->setAcceptMode(QFileDialog::AcceptSave);
     saveDialog->setFileMode(QFileDialog::AnyFile);
@@ -216,7 +216,7 @@ void frmPad::SetEnvironment(DocumentEnvironment value)
     LayOut();
     const bool web = environment == DocumentEnvironment::Web;
     if (previewState != PreviewLayout::None && web) {
-        previewPane->Tag = QStringLiteral("1");
+        previewPane->SetTag(QStringLiteral("1"));
         RefreshPreview();
     } else {
         updateTimer.stop();
@@ -249,7 +249,7 @@ void frmPad::SetPreviewState(PreviewLayout value)
     for (const PreviewLayout each : Layouts)
         statusBar->SetBevel(PreviewPanel(each), each == previewState ? 1 : 2);
     if (previewState != PreviewLayout::None && environment == DocumentEnvironment::Web) {
-        previewPane->Tag = QStringLiteral("1");
+        previewPane->SetTag(QStringLiteral("1"));
         RefreshPreview();
     } else {
         updateTimer.stop();

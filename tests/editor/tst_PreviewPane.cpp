@@ -162,11 +162,11 @@ void tst_PreviewPane::first_refresh_through_a_server_adds_the_slash()
     QFETCH(QString, requested);
     frmPad *document = OpenWebFile(name, "<title>served</title>");
     QVERIFY(document != nullptr);
-    QVERIFY(document->picPreview()->txtPreview->isEnabled());
-    document->picPreview()->txtPreview->setText(server->Address() + QStringLiteral("/app"));
+    QVERIFY(document->picPreview()->txtPreview()->isEnabled());
+    document->picPreview()->txtPreview()->setText(server->Address() + QStringLiteral("/app"));
     document->SetPreviewState(PreviewLayout::Vertical);
 
-    QCOMPARE(document->picPreview()->txtPreview->text(), server->Address() + QStringLiteral("/app/"));
+    QCOMPARE(document->picPreview()->txtPreview()->text(), server->Address() + QStringLiteral("/app/"));
     QTRY_COMPARE(Title(document), QStringLiteral("served"));
     QCOMPARE(server->RequestsFor(QStringLiteral("/app/")).size(), 1);
     QCOMPARE(server->RequestsFor(QStringLiteral("/app/")).constFirst().path, requested);
@@ -176,7 +176,7 @@ void tst_PreviewPane::typing_refreshes_once_per_delay()
 {
     SettingsStore::Program().SaveSetting(QStringLiteral("Web"), QStringLiteral("RefreshDelay"), QStringLiteral("600"));
     frmPad *document = OpenWebFile(QStringLiteral("typed.html"), "<title>typed</title>");
-    document->picPreview()->txtPreview->setText(server->Address() + QStringLiteral("/app/"));
+    document->picPreview()->txtPreview()->setText(server->Address() + QStringLiteral("/app/"));
     document->SetPreviewState(PreviewLayout::Horizontal);
     QTRY_COMPARE(server->RequestsFor(QStringLiteral("/app/")).size(), 1);
 
@@ -192,7 +192,7 @@ void tst_PreviewPane::typing_refreshes_once_per_delay()
     QVERIFY(!document->tmrUpdate().isActive());
     QVERIFY(server->RequestsFor(QStringLiteral("/app/")).at(1).served.contains("<title>typed</title>abcde"));
     // The next request comes from the button, not from a second timer refresh.
-    document->picPreview()->cmdPreview->click();
+    document->picPreview()->cmdPreview()->click();
     QTRY_COMPARE(server->RequestsFor(QStringLiteral("/app/")).size(), 3);
     QCOMPARE(server->RequestsFor(QStringLiteral("/app/")).at(1).path, QStringLiteral("/app/typed.tmp.html"));
 }
@@ -201,7 +201,7 @@ void tst_PreviewPane::refresh_delay_zero_waits_for_the_button()
 {
     SettingsStore::Program().SaveSetting(QStringLiteral("Web"), QStringLiteral("RefreshDelay"), QStringLiteral("0"));
     frmPad *document = OpenWebFile(QStringLiteral("still.html"), "<title>still</title>");
-    document->picPreview()->txtPreview->setText(server->Address() + QStringLiteral("/app/"));
+    document->picPreview()->txtPreview()->setText(server->Address() + QStringLiteral("/app/"));
     document->SetPreviewState(PreviewLayout::Horizontal);
     QTRY_COMPARE(Title(document), QStringLiteral("still"));
 
@@ -211,7 +211,7 @@ void tst_PreviewPane::refresh_delay_zero_waits_for_the_button()
     QCOMPARE(server->RequestsFor(QStringLiteral("/app/")).size(), 1);
     QVERIFY(!fixture->environment.ReadFile(fixture->environment.Folder() + QStringLiteral("still.tmp.html")).contains("<title><title>"));
 
-    QTest::keyClick(document->picPreview()->txtPreview, Qt::Key_Return); // Enter clicks the button
+    QTest::keyClick(document->picPreview()->txtPreview(), Qt::Key_Return); // Enter clicks the button
     QTRY_COMPARE(server->RequestsFor(QStringLiteral("/app/")).size(), 2);
     QVERIFY(server->RequestsFor(QStringLiteral("/app/")).at(1).served.contains("<title>still</title><title>"));
 }
@@ -235,16 +235,16 @@ void tst_PreviewPane::followed_link_gives_way_to_the_preview()
     document->SubWindow()->resize(800, 600);
     QTRY_COMPARE(Title(document), QStringLiteral("links"));
     QTRY_VERIFY(!document->picPreview()->Browser()->Busy());
-    QCOMPARE(document->picPreview()->Tag, QStringLiteral("0"));
+    QCOMPARE(document->picPreview()->Tag(), QStringLiteral("0"));
 
     QWidget *surface = View(document)->focusProxy() ? View(document)->focusProxy() : View(document);
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(40, 40));
     QTRY_COMPARE(Title(document), QStringLiteral("other"));
-    QCOMPARE(document->picPreview()->Tag, QStringLiteral("1"));
+    QCOMPARE(document->picPreview()->Tag(), QStringLiteral("1"));
 
     QTest::keyClick(document->Text1(), Qt::Key_Space);
     QTRY_COMPARE(Title(document), QStringLiteral("links"));
-    QCOMPARE(document->picPreview()->Tag, QStringLiteral("0"));
+    QCOMPARE(document->picPreview()->Tag(), QStringLiteral("0"));
 }
 
 void tst_PreviewPane::preview_follows_the_document_after_its_first_save()
@@ -253,12 +253,12 @@ void tst_PreviewPane::preview_follows_the_document_after_its_first_save()
     SetText(document, QStringLiteral("<title>before</title>"));
     document->SetPreviewState(PreviewLayout::Horizontal);
     QTRY_COMPARE(Title(document), QStringLiteral("before"));
-    QVERIFY(!document->picPreview()->txtPreview->isEnabled());
+    QVERIFY(!document->picPreview()->txtPreview()->isEnabled());
 
     const QString path = fixture->environment.Folder() + QStringLiteral("saved.html");
     QVERIFY(document->WriteDocumentFile(path));
-    QVERIFY(document->picPreview()->txtPreview->isEnabled());
-    QVERIFY(document->picPreview()->lblPreview->isEnabled());
+    QVERIFY(document->picPreview()->txtPreview()->isEnabled());
+    QVERIFY(document->picPreview()->lblPreview()->isEnabled());
     SetText(document, QStringLiteral("<title>after</title>"));
     QTRY_COMPARE(Title(document), QStringLiteral("after"));
     QCOMPARE(Url(document), QUrl::fromLocalFile(fixture->environment.Folder() + QStringLiteral("saved.tmp.html")));
@@ -321,10 +321,10 @@ void tst_PreviewPane::pane_layout_follows_alt_base_url()
     frmPad *document = ShowUntitledDocument(DocumentEnvironment::Web);
     document->SetPreviewState(PreviewLayout::Vertical);
     PreviewPane *pane = document->picPreview();
-    QCOMPARE(pane->txtPreview->isVisibleTo(pane), fields);
-    QCOMPARE(pane->cmdPreview->isVisibleTo(pane), fields);
-    QCOMPARE(pane->cmdPreview->geometry().right(), pane->width() - 1);
-    QCOMPARE(pane->txtPreview->geometry().right() + 1 + 8, pane->cmdPreview->x());
+    QCOMPARE(pane->txtPreview()->isVisibleTo(pane), fields);
+    QCOMPARE(pane->cmdPreview()->isVisibleTo(pane), fields);
+    QCOMPARE(pane->cmdPreview()->geometry().right(), pane->width() - 1);
+    QCOMPARE(pane->txtPreview()->geometry().right() + 1 + 8, pane->cmdPreview()->x());
     const int top = fields ? 32 : 0;
     QCOMPARE(View(document)->geometry(), QRect(0, top, pane->width(), pane->height() - top));
 }
