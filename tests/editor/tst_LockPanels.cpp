@@ -17,7 +17,7 @@ private slots:
 
 private:
     static void Press(const char *key);
-    frmPad *OpenDocument();
+    QString LockFile();
 
     QTemporaryDir folder;
 };
@@ -36,25 +36,20 @@ void tst_LockPanels::Press(const char *key)
     QCOMPARE(xdotool.exitCode(), 0);
 }
 
-frmPad *tst_LockPanels::OpenDocument()
+QString tst_LockPanels::LockFile()
 {
     const QString path = folder.filePath(QStringLiteral("Locks.java"));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write("class Locks {}\n");
-    file.close();
-    return OpenFile(path);
+    return path;
 }
 
 void tst_LockPanels::panels_follow_lock_keys_pressed_in_the_document()
 {
     MainWindowFixture fixture;
-    frmPad *document = OpenDocument();
+    frmPad *document = OpenFocused(fixture, LockFile());
     QVERIFY(document);
-    fixture.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
-    document->Text1()->setFocus();
-    QTRY_VERIFY(document->Text1()->hasFocus());
     QLabel *caps = document->StatusBar()->Panel(StatusPanel::CapsLock);
     QLabel *num = document->StatusBar()->Panel(StatusPanel::NumLock);
     QTRY_VERIFY(!caps->isEnabled());
@@ -73,12 +68,8 @@ void tst_LockPanels::panels_follow_lock_keys_pressed_in_the_document()
 void tst_LockPanels::panels_catch_up_when_the_document_regains_focus()
 {
     MainWindowFixture fixture;
-    frmPad *document = OpenDocument();
+    frmPad *document = OpenFocused(fixture, LockFile());
     QVERIFY(document);
-    fixture.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
-    document->Text1()->setFocus();
-    QTRY_VERIFY(document->Text1()->hasFocus());
     QLabel *caps = document->StatusBar()->Panel(StatusPanel::CapsLock);
     QTRY_VERIFY(!caps->isEnabled());
 

@@ -54,12 +54,8 @@ void tst_PadRealKeys::init()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    document = OpenFile(path);
+    document = OpenFocused(*fixture, path);
     QVERIFY(document);
-    fixture->window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fixture->window));
-    document->Text1()->setFocus();
-    QTRY_VERIFY(document->Text1()->hasFocus());
 }
 
 void tst_PadRealKeys::cleanup()

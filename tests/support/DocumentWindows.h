@@ -8,6 +8,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 // A started, shown main window with its own settings file, for tests that drive real
@@ -43,6 +44,18 @@ inline frmPad *OpenFile(const QString &path)
 {
     OpenDocumentFile(path);
     return Application::Current().Documents().WithFile(path);
+}
+
+// Opens path and gives its text area the keyboard in the active main window, as it is for a
+// user about to type; nullptr when the file did not open or the window never became active.
+inline frmPad *OpenFocused(MainWindowFixture &fixture, const QString &path)
+{
+    frmPad *document = OpenFile(path);
+    fixture.window.activateWindow();
+    if (document == nullptr || !QTest::qWaitForWindowActive(&fixture.window))
+        return nullptr;
+    document->Text1()->setFocus();
+    return QTest::qWaitFor([document] { return document->Text1()->hasFocus(); }) ? document : nullptr;
 }
 
 // The menus of a window that are shown, in order: what the menu bar holds while it is active.
