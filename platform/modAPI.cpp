@@ -27,17 +27,14 @@ QString TempFolderPath()
     return QDir::tempPath() + QStringLiteral("/korvel-") + QString::number(::getuid());
 }
 
-// A folder another user could read, write or swap out is never used for our files.
+// A folder another user could read, write or swap out is never used for our files: one that
+// was ever open to others may already hold their files, so it is refused, not tightened.
 bool IsPrivateFolder(const QByteArray &path)
 {
     struct stat info {};
     if (::lstat(path.constData(), &info) != 0)
         return false;
-    if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
-        return false;
-    if ((info.st_mode & 077) != 0)
-        return ::chmod(path.constData(), 0700) == 0;
-    return true;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
 
 } // namespace

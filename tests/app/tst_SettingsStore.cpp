@@ -130,6 +130,8 @@ private Q_SLOTS:
     void delete_of_missing_key_fails();
     void missing_section_gives_defaults_and_nothing();
     void damaged_file_keeps_its_readable_keys();
+    void duplicate_keys_and_sections_keep_the_first_data();
+    void duplicate_keys_and_sections_keep_the_first();
     void unreadable_file_is_never_replaced();
     void another_writer_is_seen_at_next_read();
     void two_processes_writing_lose_nothing_data();
@@ -253,6 +255,41 @@ void tst_SettingsStore::damaged_file_keeps_its_readable_keys()
     QCOMPARE(store.GetSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QString()), QStringLiteral("3"));
     QCOMPARE(store.GetSetting(QStringLiteral("Web"), QStringLiteral("DefaultExt"), QString()), QStringLiteral(".html"));
     QCOMPARE(store.GetSetting(QStringLiteral("Java"), QStringLiteral("JavaDir"), QString()), QStringLiteral("/opt/jdk/bin"));
+}
+
+void tst_SettingsStore::duplicate_keys_and_sections_keep_the_first_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("indent");
+    QTest::addColumn<QString>("braces");
+    QTest::newRow("key_twice_in_a_section") << QByteArray("[Formatting]\nIndent=2\nBraceFormat=False\nIndent=6\n")
+                                            << "2" << "False";
+    QTest::newRow("section_twice_adds_its_new_keys")
+        << QByteArray("[Formatting]\nIndent=2\n[Web]\nDefaultExt=.htm\n[Formatting]\nIndent=6\nBraceFormat=False\n")
+        << "2" << "False";
+    QTest::newRow("empty_first_value_still_wins") << QByteArray("[Formatting]\nIndent=\nIndent=6\n") << "" << "absent";
+}
+
+// A hand-edited file may name a key twice: the first one counts, as in a classic INI reader,
+// and a rewrite keeps that one alone.
+void tst_SettingsStore::duplicate_keys_and_sections_keep_the_first()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, indent);
+    QFETCH(QString, braces);
+    TestEnvironment environment;
+    environment.WriteFile(QStringLiteral("config/Korvel.ini"), file);
+    SettingsStore store(environment.SettingsPath());
+    const QString section = QStringLiteral("Formatting");
+    QCOMPARE(store.GetSetting(section, QStringLiteral("Indent"), QStringLiteral("absent")), indent);
+    QCOMPARE(store.GetSetting(section, QStringLiteral("BraceFormat"), QStringLiteral("absent")), braces);
+
+    QVERIFY(store.SaveSetting(QStringLiteral("Java"), QStringLiteral("JavaDir"), QStringLiteral("/opt/jdk/bin")));
+    const QByteArray rewritten = ReadBytes(environment.SettingsPath());
+    QCOMPARE(rewritten.count("\nIndent="), qsizetype(1));
+    QCOMPARE(rewritten.count("[Formatting]"), qsizetype(1));
+    QCOMPARE(SettingsStore(environment.SettingsPath()).GetSetting(section, QStringLiteral("Indent"), QStringLiteral("absent")),
+             indent);
 }
 
 void tst_SettingsStore::unreadable_file_is_never_replaced()

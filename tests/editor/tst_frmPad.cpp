@@ -77,6 +77,7 @@ private Q_SLOTS:
     void layout_follows_preview_state_data();
     void layout_follows_preview_state();
     void line_and_column_report_the_moving_end();
+    void tab_stops_every_eight_columns();
     void go_to_line_data();
     void go_to_line();
     void text_change_marks_modified();
@@ -320,6 +321,19 @@ void tst_frmPad::line_and_column_report_the_moving_end()
     QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, at20);
     QCOMPARE(document->Buffer().Selection(), std::make_pair(10, 20));
     QTRY_COMPARE(document->StatusBar()->Panel(StatusPanel::LineColumn)->text(), QStringLiteral("Ln 2 : Col 9"));
+}
+
+void tst_frmPad::tab_stops_every_eight_columns()
+{
+    frmPad *document = ShowUntitledDocument();
+    // Each X stands at column 9: after a tab, after eight blanks, after two letters and a tab.
+    document->Buffer().ReplaceSelection(QStringLiteral("\tX\r\n        X\r\nab\tX\r\n\t\tX"));
+    const int column9 = PointOfOffset(document, 12).x();
+    QCOMPARE(PointOfOffset(document, 1).x(), column9);
+    QCOMPARE(PointOfOffset(document, 18).x(), column9);
+    // Two tabs reach column 17, twice as far from the left edge.
+    const int column1 = PointOfOffset(document, 4).x();
+    QCOMPARE(PointOfOffset(document, 23).x() - column1, 2 * (column9 - column1));
 }
 
 void tst_frmPad::go_to_line_data()

@@ -11,20 +11,21 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 
 // Answers the next modal window that opens: the lambda runs once a modal widget of type
 // Window is active, so a test can trigger a command that shows a dialog and fill it in.
-// Without one within 30 s the test fails and whatever modal window holds it up is closed; an
+// Without one within wait the test fails and whatever modal window holds it up is closed; an
 // answer still waiting when the test ends fails that test (TestEnvironment checks) and never
 // runs later.
 template <typename Window>
-void WhenModal(std::function<void(Window *)> answer)
+void WhenModal(std::function<void(Window *)> answer, std::chrono::milliseconds wait = std::chrono::seconds(30))
 {
     auto *timer = new QTimer(qApp);
     timer->setInterval(10);
     const QString expected = QString::fromLatin1(Window::staticMetaObject.className());
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, expected, deadline = QDeadlineTimer(30000)] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, expected, wait, deadline = QDeadlineTimer(wait)] {
         if (auto *window = qobject_cast<Window *>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
@@ -32,7 +33,8 @@ void WhenModal(std::function<void(Window *)> answer)
         } else if (deadline.hasExpired()) {
             timer->stop();
             timer->deleteLater();
-            QTest::qFail(qPrintable(QStringLiteral("No %1 appeared within 30 s").arg(expected)), __FILE__, __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("No %1 appeared within %2 ms").arg(expected).arg(wait.count())),
+                         __FILE__, __LINE__);
             if (QWidget *other = QApplication::activeModalWidget())
                 other->close();
         }
