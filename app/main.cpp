@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/frmMain.h"
 #include "platform/InstanceChannel.h"
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
         }
     }
 
+    Application program; // outlives the window, which registers in it
     frmMain window;
     window.ListenForRequests();
     window.Load(path);
