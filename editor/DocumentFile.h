@@ -13,21 +13,32 @@
 constexpr qint64 LargestDocumentFile = 32000;
 
 struct DocumentRead {
-    enum class Status { Read, CannotOpen, TooLarge };
+    enum class Status { Read, CannotOpen, TooLarge, Binary };
     Status status = Status::CannotOpen;
-    QString text;          // CR LF line ends, one final line break of the file removed
+    // CR LF line ends, one final line break of the file removed. The characters that the
+    // text document takes as line and frame breaks (U+2029, U+FDD0, U+FDD1) appear as
+    // stand-ins from the noncharacters, which WriteDocument turns back.
+    QString text;
     DocumentFormat format; // what the file was read as
+    // Saving the text unchanged would not give the file's characters back: the file holds
+    // one of the stand-ins itself, or has a UTF-16 byte order mark but does not decode.
+    bool readOnly = false;
+    QString binaryKind; // for Binary: what the file looks like ("PNG image")
 };
 
-// Reads the file at path: UTF-8 when its bytes are valid UTF-8, else Latin-1 byte for byte;
-// CR LF style when its first line break is CR LF, else LF; the text without its one final
-// line break (of any kind). CannotOpen for a missing or unreadable path and for anything
-// but a regular file (never waiting on a FIFO or device), TooLarge past
-// LargestDocumentFile bytes.
+// Reads the file at path. A UTF-16 byte order mark gives UTF-16 of that byte order; else
+// the file is Binary when it starts with the signature of a PNG, GIF, JPEG, PDF, ZIP (JAR)
+// or class file, or holds a NUL byte together with other control bytes; else UTF-8 when
+// its bytes are valid UTF-8, Latin-1 byte for byte otherwise. CR LF style when its first
+// line break is CR LF, else LF; the text lacks its one final line break (of any kind).
+// CannotOpen for a missing or unreadable path and for anything but a regular file (never
+// waiting on a FIFO or device), TooLarge past LargestDocumentFile bytes.
 DocumentRead ReadDocument(const QString &path);
 
-// Writes text (CR LF line ends) to path in format followed by one line break of its style,
-// replacing the file atomically: on failure the old file is left as it was. A Latin-1
-// format whose text holds characters beyond Latin-1 is written as UTF-8. On success format
-// becomes the one written; on failure it is left unchanged.
-modAPI::WriteOutcome WriteDocument(const QString &path, const QString &text, DocumentFormat &format);
+// Writes text (CR LF line ends, stand-ins as ReadDocument gives them) to path in format
+// followed by one line break of its style, through modAPI::WriteFileAtomically: on failure
+// the old file is left as it was. A Latin-1 format whose text holds characters beyond
+// Latin-1 is written as UTF-8. On success format becomes the one written; on failure it is
+// left unchanged.
+modAPI::WriteOutcome WriteDocument(const QString &path, const QString &text, DocumentFormat &format,
+                                   modAPI::MissingLinkTarget missing = modAPI::MissingLinkTarget::Refuse);

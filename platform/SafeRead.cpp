@@ -1,5 +1,7 @@
 #include "platform/SafeRead.h"
 
+#include "platform/FileDescriptor.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -9,34 +11,13 @@
 
 namespace modAPI {
 
-namespace {
-
-// Closes the descriptor however the read ends.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : handle(descriptor) {}
-    ~Descriptor()
-    {
-        if (handle >= 0)
-            ::close(handle);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int Handle() const { return handle; }
-
-private:
-    int handle;
-};
-
-} // namespace
-
 ReadOutcome ReadRegularFile(const QString &path, qint64 limit)
 {
     using Status = ReadOutcome::Status;
     if (path.isEmpty())
         return {Status::CannotOpen, {}};
     // O_NONBLOCK keeps the open itself from waiting for a FIFO's writer or a device.
-    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Handle() < 0)
         return {Status::CannotOpen, {}};
     struct stat status {};

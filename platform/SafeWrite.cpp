@@ -1,9 +1,14 @@
 #include "platform/SafeWrite.h"
 
-#include <QFileInfo>
+#include "platform/SafeWriteAttributes.h"
+#include "platform/SafeWriteInPlace.h"
+#include "platform/SafeWriteTarget.h"
+
+#include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,43 +17,16 @@ namespace modAPI {
 
 namespace {
 
-WriteOutcome Failure(int errorNumber)
+WriteOutcome Replace(const QString &target, const QByteArray &bytes, const struct stat *old)
 {
-    if (errorNumber == 0)
-        errorNumber = EIO;
-    return {false, errorNumber, QString::fromLocal8Bit(std::strerror(errorNumber))};
-}
-
-QString ResolveLinks(const QString &path)
-{
-    QFileInfo info(path);
-    for (int depth = 0; info.isSymLink() && depth < 40; ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.absoluteFilePath();
-}
-
-} // namespace
-
-WriteOutcome WriteFileAtomically(const QString &path, const QByteArray &bytes)
-{
-    const QString target = ResolveLinks(path);
-    struct stat old {};
-    const bool existed = ::stat(QFile::encodeName(target).constData(), &old) == 0;
-    if (existed && !S_ISREG(old.st_mode))
-        return {false, S_ISDIR(old.st_mode) ? EISDIR : EINVAL,
-                S_ISDIR(old.st_mode) ? QString::fromLocal8Bit(std::strerror(EISDIR))
-                                     : QStringLiteral("Not a regular file")};
-
     QSaveFile file(target);
     file.setDirectWriteFallback(false);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return Failure(errno);
-    if (existed) {
-        ::fchmod(file.handle(), old.st_mode & 07777);
-        // Only a privileged user can hand the file back to its owner; otherwise it stays ours.
-        [[maybe_unused]] const int owned = ::fchown(file.handle(), old.st_uid, old.st_gid);
-    }
+        return FailedWrite(errno);
+    if (old != nullptr)
+        CopyFileAttributes(target, *old, file.handle());
+    MarkTemporary(file.handle(), target);
 
     // QSaveFile has been seen to accept a short write and an unsynced file, so every step
     // is checked here and any shortfall abandons the temporary file.
@@ -56,17 +34,52 @@ WriteOutcome WriteFileAtomically(const QString &path, const QByteArray &bytes)
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const int error = errno;
         file.cancelWriting();
-        return Failure(error);
+        return FailedWrite(error);
     }
     if (::fdatasync(file.handle()) != 0) {
         const int error = errno;
         file.cancelWriting();
-        return Failure(error);
+        return FailedWrite(error);
     }
     errno = 0;
     if (!file.commit())
-        return Failure(errno);
+        return FailedWrite(errno);
+    UnmarkSaved(target);
     return {};
+}
+
+} // namespace
+
+WriteOutcome FailedWrite(int errorNumber)
+{
+    if (errorNumber == 0)
+        errorNumber = EIO;
+    return {false, errorNumber, QString::fromLocal8Bit(std::strerror(errorNumber)), {}};
+}
+
+WriteOutcome WriteFileAtomically(const QString &path, const QByteArray &bytes, MissingLinkTarget missing)
+{
+    // Past the file size limit (ulimit -f) the kernel would kill the editor with its unsaved
+    // text; ignored, the write fails with EFBIG and is reported like any other failure.
+    [[maybe_unused]] static const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+
+    const WriteTarget target = FollowLinks(path);
+    if (target.errorNumber != 0)
+        return FailedWrite(target.errorNumber);
+    if (target.missing && missing == MissingLinkTarget::Refuse) {
+        WriteOutcome outcome = FailedWrite(ENOENT);
+        outcome.missingTarget = target.path;
+        return outcome;
+    }
+
+    struct stat old {};
+    const bool existed = ::stat(QFile::encodeName(target.path).constData(), &old) == 0;
+    if (existed && !S_ISREG(old.st_mode))
+        return S_ISDIR(old.st_mode) ? FailedWrite(EISDIR) : WriteOutcome{false, EINVAL, QStringLiteral("Not a regular file"), {}};
+    RemoveStaleTemporaries(target.path);
+    if (existed && old.st_nlink > 1)
+        return WriteInPlace(target.path, bytes);
+    return Replace(target.path, bytes, existed ? &old : nullptr);
 }
 
 } // namespace modAPI

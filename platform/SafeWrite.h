@@ -10,12 +10,28 @@ struct WriteOutcome {
     bool ok = true;
     int errorNumber = 0;
     QString description;
+    // Set, with nothing written, when the path is a symlink to a file that does not exist
+    // and creating that file was not allowed: the file the link points to.
+    QString missingTarget;
 };
 
+// What a write does when the path is a symlink whose target does not exist.
+enum class MissingLinkTarget { Create, Refuse };
+
 // Replaces the contents of the file at path with bytes so that the old contents survive any
-// failure: the bytes go to a temporary file beside it, which is synced and renamed over the
-// old one. A symlink is written through (the link stays), the old file's permissions are
-// kept, and a path that exists but is not a regular file is refused and left untouched.
-WriteOutcome WriteFileAtomically(const QString &path, const QByteArray &bytes);
+// failure. A file with one name gets a temporary file "NAME.XXXXXX" beside it, synced and
+// renamed over it, carrying the old file's owner, mode (setgid included), user extended
+// attributes and ACL; temporaries of ours that a killed save of the same file left behind
+// are removed first. A file with several hard links is written in place, so that every
+// name keeps the new text, after a backup copy that is read back and compared; a failed
+// write puts the old bytes back. A symlink is written through (the link stays); a cyclic
+// one is refused (ELOOP); a dangling one gets its target created only with
+// MissingLinkTarget::Create. A path that exists but is not a regular file is refused and
+// left untouched. A write past the process's file size limit fails with EFBIG.
+WriteOutcome WriteFileAtomically(const QString &path, const QByteArray &bytes,
+                                 MissingLinkTarget missing = MissingLinkTarget::Create);
+
+// The failed outcome for errorNumber (EIO when it is 0), with the system's text for it.
+WriteOutcome FailedWrite(int errorNumber);
 
 } // namespace modAPI

@@ -1,13 +1,17 @@
+#include "editor/DocumentBuffer.h"
 #include "editor/DocumentFile.h"
+#include "support/FileFaults.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStringEncoder>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -22,20 +26,6 @@ using Status = DocumentRead::Status;
 
 namespace {
 
-const QByteArray OldBytes = "old text\nsecond line\n";
-const QString NewText = QStringLiteral("new text\r\nsecond line");
-
-// Child mode: saves NewText as a new document to path and prints what the user would see.
-int WriteDocumentChild(const char *path)
-{
-    DocumentFormat format;
-    const modAPI::WriteOutcome outcome = WriteDocument(QString::fromLocal8Bit(path), NewText, format);
-    const QString report = outcome.ok ? QStringLiteral("saved")
-                                      : QStringLiteral("Error #") + QString::number(outcome.errorNumber) + QStringLiteral(" - ") + outcome.description;
-    std::fputs(report.toLocal8Bit().constData(), stdout);
-    return outcome.ok ? 0 : 1;
-}
-
 // Child mode: prints the read status of each path, one a line.
 int ReadDocumentsChild(int count, char **paths)
 {
@@ -46,34 +36,25 @@ int ReadDocumentsChild(int count, char **paths)
     return 0;
 }
 
-bool RunningAsRoot()
+QByteArray Utf16(const QString &text, QStringConverter::Encoding encoding)
 {
-    return ::geteuid() == 0;
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(text);
 }
 
-// The names in folder besides "." and "..": a save that failed must leave no temporary file.
-QStringList FolderEntries(const QString &folder)
+// Opens the file at path as the editor does, through a real text document, and saves the
+// text unchanged: what the disk holds afterwards.
+QByteArray LoadAndSave(const QString &path, DocumentRead &read)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-bool Run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// Runs this executable in a child mode; a child that has not finished within a few
-// seconds is taken as hanging and killed, so a hang fails the test instead of stalling it.
-bool RunChild(QProcess &child, const QStringList &arguments)
-{
-    child.start(QCoreApplication::applicationFilePath(), arguments);
-    if (child.waitForFinished(5000))
-        return true;
-    child.kill();
-    child.waitForFinished();
-    return false;
+    read = ReadDocument(path);
+    if (read.status != Status::Read)
+        return "(not read)";
+    const DocumentBuffer buffer(read.text);
+    DocumentFormat format = read.format;
+    if (!WriteDocument(path, buffer.Text(), format).ok)
+        return "(not saved)";
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(gone)");
 }
 
 } // namespace
@@ -84,6 +65,11 @@ class tst_DocumentFile : public QObject {
 private Q_SLOTS:
     void load_then_save_data();
     void load_then_save();
+    void every_character_survives_load_and_save();
+    void unholdable_files_open_read_only_data();
+    void unholdable_files_open_read_only();
+    void binary_files_refused_data();
+    void binary_files_refused();
     void text_as_read_data();
     void text_as_read();
     void written_bytes_data();
@@ -93,14 +79,6 @@ private Q_SLOTS:
     void special_paths_refused_at_once_data();
     void special_paths_refused_at_once();
     void unreadable_file_refused();
-    void special_targets_refused_on_save_data();
-    void special_targets_refused_on_save();
-    void symlink_saved_through();
-    void permissions_kept();
-    void full_disk_keeps_old_file();
-    void immutable_folder_keeps_old_file();
-    void failing_disk_keeps_old_file_data();
-    void failing_disk_keeps_old_file();
 };
 
 void tst_DocumentFile::load_then_save_data()
@@ -110,15 +88,16 @@ void tst_DocumentFile::load_then_save_data()
     QTest::addColumn<Encoding>("encoding");
     QTest::addColumn<LineBreak>("lineBreak");
 
-    QByteArray binaryLf; // every byte value but CR, which an LF document cannot hold alone
-    for (int value = 0; value < 256; ++value) {
+    QByteArray latin1Lf; // every byte value but NUL (with controls it makes data) and CR
+    for (int value = 1; value < 256; ++value) {
         if (value != '\r')
-            binaryLf.append(char(value));
+            latin1Lf.append(char(value));
     }
-    binaryLf.append('\n');
-    QByteArray binaryCrLf = binaryLf;
-    binaryCrLf.replace("\n", "\r\n");
+    latin1Lf.append('\n');
+    QByteArray latin1CrLf = latin1Lf;
+    latin1CrLf.replace("\n", "\r\n");
     const QByteArray nul("a\0b\n\0\n", 6);
+    const QString utf16Text = QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\r\nzwei\r\n");
 
     QTest::newRow("utf8_lf_unchanged") << QByteArray("one\ntwo \xc3\xa9\xe2\x82\xac\n") << QByteArray("one\ntwo \xc3\xa9\xe2\x82\xac\n") << Encoding::Utf8 << LineBreak::Lf;
     QTest::newRow("utf8_crlf_unchanged") << QByteArray("one\r\ntwo \xc3\xa9\r\n") << QByteArray("one\r\ntwo \xc3\xa9\r\n") << Encoding::Utf8 << LineBreak::CrLf;
@@ -129,12 +108,23 @@ void tst_DocumentFile::load_then_save_data()
     QTest::newRow("crlf_blank_last_line_kept") << QByteArray("one\r\n\r\n") << QByteArray("one\r\n\r\n") << Encoding::Utf8 << LineBreak::CrLf;
     QTest::newRow("only_a_line_break") << QByteArray("\n") << QByteArray("\n") << Encoding::Utf8 << LineBreak::Lf;
     QTest::newRow("byte_order_mark_kept") << QByteArray("\xef\xbb\xbfx\r\n") << QByteArray("\xef\xbb\xbfx\r\n") << Encoding::Utf8 << LineBreak::CrLf;
-    QTest::newRow("binary_lf_byte_for_byte") << binaryLf << binaryLf << Encoding::Latin1 << LineBreak::Lf;
-    QTest::newRow("binary_crlf_byte_for_byte") << binaryCrLf << binaryCrLf << Encoding::Latin1 << LineBreak::CrLf;
+    QTest::newRow("every_latin1_byte_lf") << latin1Lf << latin1Lf << Encoding::Latin1 << LineBreak::Lf;
+    QTest::newRow("every_latin1_byte_crlf") << latin1CrLf << latin1CrLf << Encoding::Latin1 << LineBreak::CrLf;
     QTest::newRow("nul_bytes_byte_for_byte") << nul << nul << Encoding::Utf8 << LineBreak::Lf;
+    // The text document takes U+2029 as a line break and U+FDD0, U+FDD1 as frame breaks.
+    QTest::newRow("paragraph_separator_inside_a_line") << QByteArray("a\xe2\x80\xa9" "b\n") << QByteArray("a\xe2\x80\xa9" "b\n") << Encoding::Utf8 << LineBreak::Lf;
+    QTest::newRow("frame_marks_inside_a_line") << QByteArray("a\xef\xb7\x90" "b\xef\xb7\x91" "c\r\n") << QByteArray("a\xef\xb7\x90" "b\xef\xb7\x91" "c\r\n") << Encoding::Utf8 << LineBreak::CrLf;
+    QTest::newRow("line_separator_inside_a_line") << QByteArray("a\xe2\x80\xa8" "b\n") << QByteArray("a\xe2\x80\xa8" "b\n") << Encoding::Utf8 << LineBreak::Lf;
+    QTest::newRow("zero_width_no_break_space_inside_a_line") << QByteArray("a\xef\xbb\xbf" "b\n") << QByteArray("a\xef\xbb\xbf" "b\n") << Encoding::Utf8 << LineBreak::Lf;
+    QTest::newRow("nul_and_reserved_characters_together") << QByteArray("\xe2\x80\xa9\0\xef\xb7\x90\n\xef\xb7\x91\xe2\x80\xa8\n", 15) << QByteArray("\xe2\x80\xa9\0\xef\xb7\x90\n\xef\xb7\x91\xe2\x80\xa8\n", 15) << Encoding::Utf8 << LineBreak::Lf;
     QTest::newRow("invalid_utf8_byte_for_byte") << QByteArray("\xc3\x28 \xff\n") << QByteArray("\xc3\x28 \xff\n") << Encoding::Latin1 << LineBreak::Lf;
     QTest::newRow("overlong_utf8_is_latin1") << QByteArray("\xc0\xaf\n") << QByteArray("\xc0\xaf\n") << Encoding::Latin1 << LineBreak::Lf;
     QTest::newRow("truncated_utf8_at_end_is_latin1") << QByteArray("ab\xe2\x82") << QByteArray("ab\xe2\x82\n") << Encoding::Latin1 << LineBreak::Lf;
+    QTest::newRow("utf16_little_endian") << Utf16(utf16Text, QStringConverter::Utf16LE) << Utf16(utf16Text, QStringConverter::Utf16LE) << Encoding::Utf16LittleEndian << LineBreak::CrLf;
+    QTest::newRow("utf16_big_endian") << Utf16(utf16Text, QStringConverter::Utf16BE) << Utf16(utf16Text, QStringConverter::Utf16BE) << Encoding::Utf16BigEndian << LineBreak::CrLf;
+    QTest::newRow("utf16_lf_with_second_mark") << Utf16(QString::fromUtf8("\xef\xbb\xbfx\ny\n"), QStringConverter::Utf16LE) << Utf16(QString::fromUtf8("\xef\xbb\xbfx\ny\n"), QStringConverter::Utf16LE) << Encoding::Utf16LittleEndian << LineBreak::Lf;
+    QTest::newRow("utf16_lone_surrogate") << QByteArray("\xff\xfe" "a\0\x00\xd8" "b\0\n\0", 10) << QByteArray("\xff\xfe" "a\0\x00\xd8" "b\0\n\0", 10) << Encoding::Utf16LittleEndian << LineBreak::Lf;
+    QTest::newRow("utf16_without_break_gains_one") << Utf16(QStringLiteral("x"), QStringConverter::Utf16BE) << Utf16(QStringLiteral("x\n"), QStringConverter::Utf16BE) << Encoding::Utf16BigEndian << LineBreak::Lf;
     QTest::newRow("no_final_break_gains_lf") << QByteArray("one\ntwo") << QByteArray("one\ntwo\n") << Encoding::Utf8 << LineBreak::Lf;
     QTest::newRow("no_final_break_gains_crlf") << QByteArray("one\r\ntwo") << QByteArray("one\r\ntwo\r\n") << Encoding::Utf8 << LineBreak::CrLf;
     QTest::newRow("no_break_at_all_gains_lf") << QByteArray("abc") << QByteArray("abc\n") << Encoding::Utf8 << LineBreak::Lf;
@@ -153,20 +143,104 @@ void tst_DocumentFile::load_then_save()
     TestEnvironment environment;
     const QString path = environment.WriteFile(QStringLiteral("Fixture.java"), bytes);
 
-    const DocumentRead read = ReadDocument(path);
-    QCOMPARE(read.status, Status::Read);
+    DocumentRead read;
+    QCOMPARE(LoadAndSave(path, read), saved);
     QCOMPARE(read.format.encoding, encoding);
     QCOMPARE(read.format.lineBreak, lineBreak);
-    DocumentFormat format = read.format;
-    QVERIFY(WriteDocument(path, read.text, format).ok);
-    QCOMPARE(environment.ReadFile(path), saved);
-    QCOMPARE(format, read.format);
+    QVERIFY(!read.readOnly);
 
     // The saved file is well formed, so a second cycle changes nothing.
-    const DocumentRead again = ReadDocument(path);
+    DocumentRead again;
+    QCOMPARE(LoadAndSave(path, again), saved);
     QCOMPARE(again.text, read.text);
-    QVERIFY(WriteDocument(path, again.text, format).ok);
-    QCOMPARE(environment.ReadFile(path), saved);
+    QCOMPARE(again.format, read.format);
+}
+
+void tst_DocumentFile::every_character_survives_load_and_save()
+{
+    // Every scalar value but NUL (with the other controls it makes data), CR, LF and the
+    // stand-ins, in files within the size limit, each character between two letters so
+    // that none stands at a line's edge.
+    TestEnvironment environment;
+    const QList<char32_t> standIns{0xFDD2, 0xFDD3, 0xFDD4};
+    QList<char32_t> characters;
+    for (char32_t character = 1; character < 0x110000; ++character) {
+        if (character == '\r' || character == '\n' || (character >= 0xD800 && character < 0xE000) || standIns.contains(character))
+            continue;
+        characters.append(character);
+    }
+    for (qsizetype start = 0; start < characters.size(); start += 2500) {
+        QString text;
+        for (const char32_t character : characters.mid(start, 2500)) {
+            text += u'a';
+            text += QString::fromUcs4(&character, 1);
+        }
+        text += QStringLiteral("a\n");
+        const QByteArray bytes = text.toUtf8();
+        const QString path = environment.WriteFile(QStringLiteral("Characters.txt"), bytes);
+        DocumentRead read;
+        const QByteArray saved = LoadAndSave(path, read);
+        if (saved != bytes) {
+            qsizetype first = 0;
+            while (first < qMin(saved.size(), bytes.size()) && saved.at(first) == bytes.at(first))
+                ++first;
+            QFAIL(qPrintable(QStringLiteral("changed from byte %1 of the file with U+%2 on")
+                                 .arg(first)
+                                 .arg(quint32(characters.at(start)), 4, 16, QLatin1Char('0'))));
+        }
+    }
+}
+
+void tst_DocumentFile::unholdable_files_open_read_only_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("holds_a_stand_in_itself") << QByteArray("a\xef\xb7\x92" "b\n") << true;
+    QTest::newRow("holds_the_last_stand_in") << QByteArray("\xef\xb7\x94\n") << true;
+    QTest::newRow("utf16_mark_with_odd_length") << QByteArray("\xff\xfex\0y", 5) << true;
+    QTest::newRow("utf16_big_endian_mark_with_odd_length") << QByteArray("\xfe\xff\0x\0", 5) << true;
+    QTest::newRow("next_noncharacter_is_held") << QByteArray("\xef\xb7\x95\n") << false;
+}
+
+void tst_DocumentFile::unholdable_files_open_read_only()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, readOnly);
+    TestEnvironment environment;
+    const DocumentRead read = ReadDocument(environment.WriteFile(QStringLiteral("Odd.txt"), bytes));
+    QCOMPARE(read.status, Status::Read);
+    QCOMPARE(read.readOnly, readOnly);
+}
+
+void tst_DocumentFile::binary_files_refused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("png") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "PNG image";
+    QTest::newRow("gif87") << QByteArray("GIF87a\x01\0\x01\0", 10) << "GIF image";
+    QTest::newRow("gif89") << QByteArray("GIF89a text after") << "GIF image";
+    QTest::newRow("jpeg") << QByteArray("\xff\xd8\xff\xe0\0\x10JFIF", 10) << "JPEG image";
+    QTest::newRow("pdf") << QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n") << "PDF document";
+    QTest::newRow("jar_renamed_to_jsp") << QByteArray("PK\x03\x04\x14\0\x08\0", 8) << "ZIP or JAR archive";
+    QTest::newRow("empty_zip") << QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0') << "ZIP or JAR archive";
+    QTest::newRow("class_file") << QByteArray("\xca\xfe\xba\xbe\0\0\0\x34", 8) << "Java class file";
+    QTest::newRow("nul_with_other_controls") << QByteArray("text\0\x01\x02 more\n", 13) << "binary data";
+    QTest::newRow("nul_with_delete") << QByteArray("x\0\x7f", 3) << "binary data";
+    QTest::newRow("nul_alone_is_text") << QByteArray("a\0b\n", 4) << "";
+    QTest::newRow("controls_without_nul_are_text") << QByteArray("\x1b[1mbold\x1b[0m\x07\x01\n") << "";
+    QTest::newRow("nul_with_tabs_and_form_feeds_is_text") << QByteArray("a\0\t\f\v\n", 6) << "";
+    QTest::newRow("utf16_is_text") << Utf16(QStringLiteral("\x01 text\n"), QStringConverter::Utf16LE) << "";
+    QTest::newRow("signature_later_in_the_file_is_text") << QByteArray("see %PDF- and PK\x03\x04 here\n") << "";
+}
+
+void tst_DocumentFile::binary_files_refused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, kind);
+    TestEnvironment environment;
+    const DocumentRead read = ReadDocument(environment.WriteFile(QStringLiteral("Page.jsp"), bytes));
+    QCOMPARE(read.status, kind.isEmpty() ? Status::Read : Status::Binary);
+    QCOMPARE(read.binaryKind, kind);
 }
 
 void tst_DocumentFile::text_as_read_data()
@@ -317,166 +391,11 @@ void tst_DocumentFile::unreadable_file_refused()
     QCOMPARE(statuses, QStringList({"Read", "CannotOpen"}));
 }
 
-void tst_DocumentFile::special_targets_refused_on_save_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("fifo") << "fifo";
-    QTest::newRow("symlink_to_fifo") << "link-to-fifo";
-    QTest::newRow("directory") << "directory";
-    QTest::newRow("device") << "/dev/null";
-}
-
-void tst_DocumentFile::special_targets_refused_on_save()
-{
-    QFETCH(QString, kind);
-    TestEnvironment environment;
-    QString path;
-    QString target;
-    if (kind == QLatin1String("directory")) {
-        path = target = environment.Folder() + QStringLiteral("folder");
-        QVERIFY(QDir().mkpath(path));
-    } else if (kind.startsWith(u'/')) {
-        path = target = kind;
-    } else {
-        path = target = environment.Folder() + QStringLiteral("pipe");
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        if (kind == QLatin1String("link-to-fifo")) {
-            path = environment.Folder() + QStringLiteral("link");
-            QVERIFY(QFile::link(target, path));
-        }
-    }
-    struct stat before {};
-    QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
-    const QStringList entries = FolderEntries(environment.Folder());
-
-    QProcess child;
-    QVERIFY2(RunChild(child, {QStringLiteral("--write-document"), path}), "refusing a special file must not wait");
-    QCOMPARE(child.exitCode(), 1);
-    QVERIFY(QString::fromLocal8Bit(child.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("^Error #[1-9]\\d* - \\S"))));
-
-    struct stat after {};
-    QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
-    QCOMPARE(after.st_ino, before.st_ino);
-    QCOMPARE(after.st_mode, before.st_mode);
-    QCOMPARE(FolderEntries(environment.Folder()), entries);
-}
-
-void tst_DocumentFile::symlink_saved_through()
-{
-    TestEnvironment environment;
-    const QString target = environment.WriteFile(QStringLiteral("real/Target.java"), OldBytes);
-    const QString link = environment.Folder() + QStringLiteral("Link.java");
-    QVERIFY(QFile::link(QStringLiteral("real/Target.java"), link)); // relative, as users make them
-
-    const DocumentRead read = ReadDocument(link);
-    QCOMPARE(read.status, Status::Read);
-    DocumentFormat format = read.format;
-    QVERIFY(WriteDocument(link, NewText, format).ok);
-    QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(environment.ReadFile(target), QByteArray("new text\nsecond line\n"));
-}
-
-void tst_DocumentFile::permissions_kept()
-{
-    TestEnvironment environment;
-    const QString path = environment.WriteFile(QStringLiteral("run.sh"), OldBytes);
-    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0750), 0);
-    DocumentFormat format;
-    QVERIFY(WriteDocument(path, NewText, format).ok);
-    struct stat status {};
-    QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
-    QCOMPARE(status.st_mode & 07777, mode_t(0750));
-    QCOMPARE(environment.ReadFile(path), QByteArray("new text\nsecond line\n"));
-}
-
-void tst_DocumentFile::full_disk_keeps_old_file()
-{
-    if (!RunningAsRoot())
-        QSKIP("mounting a small tmpfs needs root");
-    TestEnvironment environment;
-    const QString disk = environment.Folder() + QStringLiteral("disk");
-    QVERIFY(QDir().mkpath(disk));
-    if (!Run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=1m"),
-                                       QStringLiteral("tmpfs"), disk}))
-        QSKIP("mounting a tmpfs failed here");
-    const auto unmount = qScopeGuard([&] { Run(QStringLiteral("umount"), {disk}); });
-
-    const QString path = environment.WriteFile(QStringLiteral("disk/Big.java"), OldBytes);
-    const QString text = QString(79, u'x').append(QStringLiteral("\r\n")).repeated(2 * 1024 * 1024 / 80);
-    DocumentFormat format;
-    const modAPI::WriteOutcome outcome = WriteDocument(path, text, format);
-    QVERIFY(!outcome.ok);
-    QCOMPARE(outcome.errorNumber, ENOSPC);
-    QCOMPARE(environment.ReadFile(path), OldBytes);
-    QCOMPARE(FolderEntries(disk), QStringList{QStringLiteral("Big.java")});
-}
-
-void tst_DocumentFile::immutable_folder_keeps_old_file()
-{
-    TestEnvironment environment;
-    const QString folder = environment.Folder() + QStringLiteral("locked");
-    const QString path = environment.WriteFile(QStringLiteral("locked/Hello.java"), OldBytes);
-    if (!Run(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}))
-        QSKIP("chattr +i is not supported here (not root, or the file system has no immutable flag)");
-    const auto undo = qScopeGuard([&] { Run(QStringLiteral("chattr"), {QStringLiteral("-i"), folder}); });
-
-    DocumentFormat format{Encoding::Latin1, LineBreak::CrLf};
-    const modAPI::WriteOutcome outcome = WriteDocument(path, QString::fromUtf8("\xe2\x82\xac"), format);
-    QVERIFY(!outcome.ok);
-    QVERIFY(outcome.errorNumber != 0);
-    QVERIFY(!outcome.description.isEmpty());
-    QCOMPARE(format, (DocumentFormat{Encoding::Latin1, LineBreak::CrLf})); // a failed save changes nothing
-    QCOMPARE(environment.ReadFile(path), OldBytes);
-    QCOMPARE(FolderEntries(folder), QStringList{QStringLiteral("Hello.java")});
-}
-
-void tst_DocumentFile::failing_disk_keeps_old_file_data()
-{
-    QTest::addColumn<bool>("preload");
-    QTest::addColumn<bool>("failWrite");
-    QTest::newRow("sync_fails") << true << false;
-    QTest::newRow("write_fails") << true << true;
-    // Without the fault the same child saves, so the failures above come from the disk.
-    QTest::newRow("healthy_disk_saves") << false << false;
-}
-
-void tst_DocumentFile::failing_disk_keeps_old_file()
-{
-    QFETCH(bool, preload);
-    QFETCH(bool, failWrite);
-    TestEnvironment environment;
-    const QString path = environment.WriteFile(QStringLiteral("Hello.java"), OldBytes);
-
-    QProcess child;
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    if (preload)
-        variables.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KORVEL_FAULT_INJECTION));
-    if (failWrite)
-        variables.insert(QStringLiteral("KORVEL_FAIL_WRITE"), QStringLiteral("1"));
-    child.setProcessEnvironment(variables);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--write-document"), path});
-    QVERIFY(child.waitForFinished(30000));
-    const QString report = QString::fromLocal8Bit(child.readAllStandardOutput());
-
-    if (!preload) {
-        QCOMPARE(report, QStringLiteral("saved"));
-        QCOMPARE(child.exitCode(), 0);
-        QCOMPARE(environment.ReadFile(path), QByteArray("new text\nsecond line\n"));
-        return;
-    }
-    QCOMPARE(child.exitCode(), 1);
-    QCOMPARE(report, QStringLiteral("Error #") + QString::number(EIO) + QStringLiteral(" - ") + QString::fromLocal8Bit(std::strerror(EIO)));
-    QCOMPARE(environment.ReadFile(path), OldBytes);
-    QCOMPARE(FolderEntries(environment.Folder()), QStringList{QStringLiteral("Hello.java")});
-}
-
 int main(int argc, char **argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--write-document") == 0)
-        return WriteDocumentChild(argv[2]);
     if (argc >= 3 && std::strcmp(argv[1], "--read-documents") == 0)
         return ReadDocumentsChild(argc - 2, argv + 2);
-    QCoreApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     tst_DocumentFile test;
     return QTest::qExec(&test, argc, argv);
 }

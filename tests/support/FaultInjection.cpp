@@ -1,28 +1,59 @@
 // Preloaded (LD_PRELOAD) into a child that saves a file, to make the disk fail on demand:
-// fdatasync always fails with EIO, and with KORVEL_FAIL_WRITE set so does every write to a
-// regular file. Writes to pipes and terminals still go through, so the child can report.
+// with KORVEL_FAIL_SYNC set fdatasync fails with EIO, with KORVEL_FAIL_WRITE so does every
+// write to a regular file, and with KORVEL_KILL_AT_RENAME the process is killed (SIGKILL)
+// when it renames a file. Writes to pipes and terminals still go through, so the child can
+// report.
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+namespace {
+
+bool FailsWrite(int descriptor)
+{
+    struct stat status {};
+    return std::getenv("KORVEL_FAIL_WRITE") && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+} // namespace
+
 extern "C" {
 
-int fdatasync(int)
+int fdatasync(int descriptor)
 {
-    errno = EIO;
-    return -1;
+    if (std::getenv("KORVEL_FAIL_SYNC")) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fdatasync, descriptor));
 }
 
 ssize_t write(int descriptor, const void *buffer, size_t count)
 {
-    struct stat status {};
-    if (std::getenv("KORVEL_FAIL_WRITE") && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+    if (FailsWrite(descriptor)) {
         errno = EIO;
         return -1;
     }
     return ::syscall(SYS_write, descriptor, buffer, count);
+}
+
+ssize_t pwrite(int descriptor, const void *buffer, size_t count, off_t offset)
+{
+    if (FailsWrite(descriptor)) {
+        errno = EIO;
+        return -1;
+    }
+    return ::syscall(SYS_pwrite64, descriptor, buffer, count, offset);
+}
+
+int rename(const char *from, const char *to)
+{
+    if (std::getenv("KORVEL_KILL_AT_RENAME"))
+        ::kill(::getpid(), SIGKILL);
+    return static_cast<int>(::syscall(SYS_rename, from, to));
 }
 
 } // extern "C"
