@@ -68,12 +68,17 @@ void OpenDocumentFile(const QString &path)
         Warn(QStringLiteral("The file is too large to open."));
         return;
     }
+    if (read.status == DocumentRead::Status::Binary) {
+        Warn(QStringLiteral("The file is not text (") + read.binaryKind + QStringLiteral("), so it is not opened: ") + path);
+        return;
+    }
     const QString folder = FolderOf(path);
     auto *document = new frmPad;
     document->BindFile(path, read.format);
     {
         PointerGuard wait(Qt::WaitCursor);
         document->LoadText(read.text);
+        document->Text1()->setReadOnly(read.readOnly);
         document->SetCaption(path);
         SetOpenDialogFolder(folder);
         document->SetEnvironment(EnvironmentForPath(path));
@@ -82,6 +87,9 @@ void OpenDocumentFile(const QString &path)
         SetOpenDialogFolder(folder);
         AddRecentFile(path);
     }
+    if (read.readOnly)
+        Warn(QStringLiteral("The file is opened read-only, because saving it would change characters that the editor "
+                            "cannot hold: ") + path);
 }
 
 frmPad *NewUntitledDocument(DocumentEnvironment environment, const QString &text, int caret)

@@ -119,6 +119,8 @@ QString EditBuffer::SelText() const
 
 void EditBuffer::ReplaceSelection(const QString &text)
 {
+    if (ReadOnly())
+        return;
     QTextCursor cursor = Cursor();
     const bool changes = cursor.hasSelection() || !text.isEmpty();
     cursor.beginEditBlock();

@@ -28,8 +28,10 @@ public:
     QString SelText() const;
 
     // Replaces the selection (or inserts at the caret) as one undoable change and leaves the
-    // caret right after the new text.
+    // caret right after the new text. Does nothing while the buffer is read-only.
     void ReplaceSelection(const QString &text);
+    // A read-only buffer shows a file that a save would change; no command edits it.
+    virtual bool ReadOnly() const { return false; }
 
     void SetSelection(int start, int end);
     std::pair<int, int> Selection() const;

@@ -39,6 +39,11 @@ QTextDocument *TextAreaBuffer::Document() const
     return area->document();
 }
 
+bool TextAreaBuffer::ReadOnly() const
+{
+    return area->isReadOnly();
+}
+
 QTextCursor TextAreaBuffer::Cursor() const
 {
     return area->textCursor();

@@ -18,6 +18,7 @@ public:
     void ScrollTo(int line) override;
 
     QTextDocument *Document() const override;
+    bool ReadOnly() const override;
 
 protected:
     QTextCursor Cursor() const override;

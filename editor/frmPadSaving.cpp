@@ -89,12 +89,28 @@ QString frmPad::ShowSaveDialog(const QString &proposed)
 
 bool frmPad::WriteDocumentFile(const QString &path)
 {
-    modAPI::WriteOutcome outcome;
-    {
+    if (buffer->ReadOnly()) {
+        QMessageBox::warning(this, Korvel, QStringLiteral("The document is read-only and is not saved: ") + path);
+        return false;
+    }
+    const auto write = [&](modAPI::MissingLinkTarget missing) {
         PointerGuard wait(Qt::WaitCursor);
         file.close();
-        outcome = WriteDocument(path, buffer->Text(), format);
+        const modAPI::WriteOutcome outcome = WriteDocument(path, buffer->Text(), format, missing);
         RebindFile(outcome.ok ? path : (HasFile() ? Caption() : QString()));
+        return outcome;
+    };
+    const DocumentFormat::Encoding encoding = format.encoding;
+    modAPI::WriteOutcome outcome = write(modAPI::MissingLinkTarget::Refuse);
+    if (!outcome.missingTarget.isEmpty()) {
+        const auto answer = QMessageBox::question(
+            this, Korvel,
+            QStringLiteral("The file [") + path + QStringLiteral("] is a link to [") + outcome.missingTarget
+                + QStringLiteral("], which does not exist.\nDo you want to create it?"),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+        outcome = write(modAPI::MissingLinkTarget::Create);
     }
     if (!outcome.ok) {
         QMessageBox::warning(this, Korvel,
@@ -110,6 +126,11 @@ bool frmPad::WriteDocumentFile(const QString &path)
     if (frmMain *main = Application::Current().MainWindow())
         main->CommDlg->setDirectory(FolderOf(path));
     AddRecentFile(path);
+    if (format.encoding != encoding) {
+        QMessageBox::information(this, Korvel,
+                                 QStringLiteral("The file is now saved as UTF-8, because its text no longer fits "
+                                                "Latin-1: ") + path);
+    }
     return true;
 }
 

@@ -292,7 +292,7 @@ void tst_DocumentSaving::attributes_kept()
     if (::setxattr(name.constData(), "user.origin", "downloaded", 10, 0) != 0)
         QSKIP("this file system keeps no user extended attributes");
     QVERIFY(::setxattr(name.constData(), "user.empty", "", 0, 0) == 0);
-    const bool acl = Run(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:65534:rw"), path});
+    QVERIFY2(Run(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:65534:rw"), path}), "setfacl (package acl) failed");
     const struct stat before = StatusOf(path);
     const QByteArray aclBefore = Attribute(path, "system.posix_acl_access");
 
@@ -307,8 +307,8 @@ void tst_DocumentSaving::attributes_kept()
     QCOMPARE(Attribute(path, "user.origin"), QByteArray("downloaded"));
     QCOMPARE(Attribute(path, "user.empty"), QByteArray());
     QCOMPARE(Attribute(path, "user.korvel.saving"), QByteArray("(absent)"));
-    if (acl)
-        QCOMPARE(Attribute(path, "system.posix_acl_access"), aclBefore);
+    QVERIFY(aclBefore != "(absent)");
+    QCOMPARE(Attribute(path, "system.posix_acl_access"), aclBefore);
 }
 
 void tst_DocumentSaving::full_disk_keeps_old_file_data()
@@ -438,7 +438,7 @@ void tst_DocumentSaving::killed_save_leaves_no_temporary_after_the_next()
 {
     TestEnvironment environment;
     const QString path = environment.WriteFile(QStringLiteral("Hello.java"), OldBytes);
-    // Names of the same shape that are not ours stay: the user's own, and one of another file.
+    // Names of the same shape that are not ours stay: the user's own files without our mark.
     environment.WriteFile(QStringLiteral("Hello.java.backup"), "mine\n");
     environment.WriteFile(QStringLiteral("Hello.java.Ab12Cd"), "mine too\n");
 
@@ -455,6 +455,7 @@ void tst_DocumentSaving::killed_save_leaves_no_temporary_after_the_next()
             temporary = entry;
     }
     QVERIFY(temporary.contains(QRegularExpression(QStringLiteral("^Hello\\.java\\.[A-Za-z0-9]{6}$"))));
+    // Our mark on a name that is not this file's temporary does not make it one.
     QVERIFY(QFile::copy(environment.Folder() + temporary, environment.Folder() + QStringLiteral("Other.java.Zz9Zz9")));
     QCOMPARE(::setxattr(QFile::encodeName(environment.Folder() + QStringLiteral("Other.java.Zz9Zz9")).constData(),
                         "user.korvel.saving", "Hello.java", 10, 0), 0);
