@@ -90,7 +90,7 @@ void tst_PadFileFormats::binary_file_refused_with_a_message()
     QVERIFY(OpenFile(path) == nullptr);
     QCOMPARE(messages.texts, QStringList{QStringLiteral("The file is not text (PNG image), so it is not opened: ") + path});
     QCOMPARE(messages.icons.value(0), QMessageBox::Warning);
-    QVERIFY(OpenDocuments::All().isEmpty());
+    QVERIFY(Application::Current().Documents().IsEmpty());
     QCOMPARE(Files().ReadFile(path), png);
 }
 
@@ -111,7 +111,7 @@ void tst_PadFileFormats::reserved_characters_survive_the_window()
     QVERIFY(!document->Text1->isReadOnly());
     const int lines = document->Buffer().LineCount();
 
-    document->Menus().mnuFileSave->trigger();
+    document->Menus().Action("mnuFileSave")->trigger();
     QCOMPARE(Files().ReadFile(path), bytes);
 
     // Typed text goes where it is typed and changes nothing else.
@@ -119,7 +119,7 @@ void tst_PadFileFormats::reserved_characters_survive_the_window()
     QTest::keyClicks(document->Text1, QStringLiteral("zz"));
     QVERIFY(document->Modified);
     QCOMPARE(document->Buffer().LineCount(), lines);
-    document->Menus().mnuFileSave->trigger();
+    document->Menus().Action("mnuFileSave")->trigger();
     QByteArray expected = bytes;
     expected.insert(expected.lastIndexOf(expected.endsWith("\r\n") ? "\r\n" : "\n"), "zz");
     QCOMPARE(Files().ReadFile(path), expected);
@@ -136,7 +136,7 @@ void tst_PadFileFormats::utf16_file_edited_and_saved_as_utf16()
 
     AppendText(document, QStringLiteral("\r\nzwei"));
     MessageWatch messages;
-    document->Menus().mnuFileSave->trigger();
+    document->Menus().Action("mnuFileSave")->trigger();
     QStringEncoder again(QStringConverter::Utf16BE, QStringEncoder::Flag::WriteBom);
     QCOMPARE(Files().ReadFile(path), again.encode(text + QStringLiteral("zwei\r\n")));
     QVERIFY(messages.texts.isEmpty());
@@ -160,12 +160,12 @@ void tst_PadFileFormats::unholdable_file_shown_read_only()
     const QString text = document->Buffer().Text();
     QTest::keyClicks(document->Text1, QStringLiteral("typed"));
     QTest::keyClick(document->Text1, Qt::Key_Return);
-    document->Menus().mnuJavaItems.constFirst()->trigger();
+    document->Menus().Action("mnuJavaTryCatch")->trigger();
     QCOMPARE(document->Buffer().Text(), text);
     QVERIFY(!document->Modified);
 
     MessageWatch messages;
-    document->Menus().mnuFileSave->trigger();
+    document->Menus().Action("mnuFileSave")->trigger();
     QCOMPARE(messages.texts, QStringList{QStringLiteral("The document is read-only and is not saved: ") + path});
     QCOMPARE(Files().ReadFile(path), bytes);
     QVERIFY(document->SubWindow()->close()); // nothing to ask about
@@ -179,18 +179,18 @@ void tst_PadFileFormats::encoding_change_said_once()
     MessageWatch messages;
 
     AppendText(document, QStringLiteral(" noch"));
-    document->Menus().mnuFileSave->trigger();
+    document->Menus().Action("mnuFileSave")->trigger();
     QCOMPARE(Files().ReadFile(path), QByteArray("caf\xe9 noch\r\n"));
     QVERIFY(messages.texts.isEmpty()); // still fits Latin-1
 
     AppendText(document, QString::fromUtf8(" \xe2\x82\xac"));
-    document->Menus().mnuFileSave->trigger();
+    document->Menus().Action("mnuFileSave")->trigger();
     QCOMPARE(Files().ReadFile(path), QByteArray("caf\xc3\xa9 noch \xe2\x82\xac\r\n"));
     QCOMPARE(messages.texts, QStringList{QStringLiteral("The file is now saved as UTF-8, because its text no longer fits Latin-1: ") + path});
     QCOMPARE(messages.icons.value(0), QMessageBox::Information);
 
     AppendText(document, QStringLiteral("!"));
-    document->Menus().mnuFileSave->trigger();
+    document->Menus().Action("mnuFileSave")->trigger();
     QCOMPARE(Files().ReadFile(path), QByteArray("caf\xc3\xa9 noch \xe2\x82\xac!\r\n"));
     QCOMPARE(messages.texts.size(), 1);
 }
@@ -214,7 +214,7 @@ void tst_PadFileFormats::dangling_link_target_created_only_on_yes()
     AppendText(document, QStringLiteral("\r\n// more"));
 
     MessageWatch messages(answer);
-    document->Menus().mnuFileSave->trigger();
+    document->Menus().Action("mnuFileSave")->trigger();
     QCOMPARE(messages.texts, QStringList{QStringLiteral("The file [") + link + QStringLiteral("] is a link to [") + target
                                          + QStringLiteral("], which does not exist.\nDo you want to create it?")});
     QCOMPARE(messages.icons.value(0), QMessageBox::Question);
