@@ -108,16 +108,16 @@ void tst_PadFileFormats::reserved_characters_survive_the_window()
     const QString path = Files().WriteFile(QStringLiteral("Odd.txt"), bytes);
     frmPad *document = OpenFile(path);
     QVERIFY(document);
-    QVERIFY(!document->Text1->isReadOnly());
+    QVERIFY(!document->Text1()->isReadOnly());
     const int lines = document->Buffer().LineCount();
 
     document->Menus().Action("mnuFileSave")->trigger();
     QCOMPARE(Files().ReadFile(path), bytes);
 
     // Typed text goes where it is typed and changes nothing else.
-    document->Text1->moveCursor(QTextCursor::End);
-    QTest::keyClicks(document->Text1, QStringLiteral("zz"));
-    QVERIFY(document->Modified);
+    document->Text1()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(document->Text1(), QStringLiteral("zz"));
+    QVERIFY(document->Modified());
     QCOMPARE(document->Buffer().LineCount(), lines);
     document->Menus().Action("mnuFileSave")->trigger();
     QByteArray expected = bytes;
@@ -154,15 +154,15 @@ void tst_PadFileFormats::unholdable_file_shown_read_only()
                                                             "characters that the editor cannot hold: ") + path});
     }
     QVERIFY(document);
-    QVERIFY(document->Text1->isReadOnly());
+    QVERIFY(document->Text1()->isReadOnly());
 
     // Neither typing nor the menus' commands change it.
     const QString text = document->Buffer().Text();
-    QTest::keyClicks(document->Text1, QStringLiteral("typed"));
-    QTest::keyClick(document->Text1, Qt::Key_Return);
+    QTest::keyClicks(document->Text1(), QStringLiteral("typed"));
+    QTest::keyClick(document->Text1(), Qt::Key_Return);
     document->Menus().Action("mnuJavaTryCatch")->trigger();
     QCOMPARE(document->Buffer().Text(), text);
-    QVERIFY(!document->Modified);
+    QVERIFY(!document->Modified());
 
     MessageWatch messages;
     document->Menus().Action("mnuFileSave")->trigger();
@@ -221,11 +221,11 @@ void tst_PadFileFormats::dangling_link_target_created_only_on_yes()
     QVERIFY(QFileInfo(link).isSymLink());
     if (answer == QMessageBox::No) {
         QVERIFY(!QFileInfo::exists(target));
-        QVERIFY(document->Modified);
+        QVERIFY(document->Modified());
         return;
     }
     QCOMPARE(Files().ReadFile(target), QByteArray("class Target {}\n// more\n"));
-    QVERIFY(!document->Modified);
+    QVERIFY(!document->Modified());
 }
 
 QTEST_MAIN(tst_PadFileFormats)
