@@ -4,15 +4,12 @@
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QScopeGuard>
-#include <QStringEncoder>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QtTest>
 
 #include <cstdio>
@@ -31,7 +28,10 @@ int ReadDocumentsChild(int count, char **paths)
 {
     for (int index = 0; index < count; ++index) {
         const Status status = ReadDocument(QString::fromLocal8Bit(paths[index])).status;
-        std::puts(status == Status::Read ? "Read" : status == Status::TooLarge ? "TooLarge" : "CannotOpen");
+        std::puts(status == Status::Read       ? "Read"
+                  : status == Status::TooLarge ? "TooLarge"
+                  : status == Status::Binary   ? "Binary"
+                                               : "CannotOpen");
     }
     return 0;
 }
