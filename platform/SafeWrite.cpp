@@ -24,8 +24,6 @@ WriteOutcome Replace(const QString &target, const QByteArray &bytes, const struc
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return FailedWrite(errno);
-    if (old != nullptr)
-        CopyFileAttributes(target, *old, file.handle());
     MarkTemporary(file.handle(), target);
 
     // QSaveFile has been seen to accept a short write and an unsynced file, so every step
@@ -36,6 +34,9 @@ WriteOutcome Replace(const QString &target, const QByteArray &bytes, const struc
         file.cancelWriting();
         return FailedWrite(error);
     }
+    // After the bytes: an unprivileged write clears setgid.
+    if (old != nullptr)
+        CopyFileAttributes(target, *old, file.handle());
     if (::fdatasync(file.handle()) != 0) {
         const int error = errno;
         file.cancelWriting();

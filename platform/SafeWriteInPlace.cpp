@@ -75,14 +75,23 @@ WriteOutcome WriteInPlace(const QString &path, const QByteArray &bytes)
         return outcome;
     }
 
+    // An unprivileged write clears setgid; the owner may set it again.
+    const auto restoreMode = [&] {
+        struct stat now {};
+        if (::fstat(file.Handle(), &now) == 0 && now.st_mode != status.st_mode)
+            ::fchmod(file.Handle(), status.st_mode & 07777);
+    };
     if (!WriteWhole(file.Handle(), bytes)) {
         WriteOutcome outcome = FailedWrite(errno);
-        if (WriteWhole(file.Handle(), old))
+        const bool restored = WriteWhole(file.Handle(), old);
+        restoreMode();
+        if (restored)
             ::unlink(backupName.constData());
         else
             outcome.description += QStringLiteral(" (the old text is kept in ") + QFile::decodeName(backupName) + QLatin1Char(')');
         return outcome;
     }
+    restoreMode();
     ::unlink(backupName.constData());
     return {};
 }

@@ -108,6 +108,8 @@ private Q_SLOTS:
     void hard_links_keep_the_new_text();
     void attributes_kept_data();
     void attributes_kept();
+    void setgid_kept_when_its_unprivileged_owner_saves_data();
+    void setgid_kept_when_its_unprivileged_owner_saves();
     void full_disk_keeps_old_file_data();
     void full_disk_keeps_old_file();
     void immutable_folder_keeps_old_file();
@@ -314,6 +316,47 @@ void tst_DocumentSaving::attributes_kept()
     QCOMPARE(Attribute(path, "user.korvel.saving"), QByteArray("(absent)"));
     QVERIFY(aclBefore != "(absent)");
     QCOMPARE(Attribute(path, "system.posix_acl_access"), aclBefore);
+}
+
+void tst_DocumentSaving::setgid_kept_when_its_unprivileged_owner_saves_data()
+{
+    QTest::addColumn<bool>("hardLinked");
+    QTest::newRow("replaced_file") << false;
+    QTest::newRow("hard_linked_file_written_in_place") << true;
+}
+
+// The kernel clears setgid when an unprivileged process writes the file, so the mode must
+// be set after the bytes. Root is exempt, so as root the save runs as the user "nobody".
+void tst_DocumentSaving::setgid_kept_when_its_unprivileged_owner_saves()
+{
+    QFETCH(bool, hardLinked);
+    TestEnvironment environment;
+    const QString path = environment.WriteFile(QStringLiteral("own/run.sh"), OldBytes);
+    const QString second = hardLinked ? HardLink(path, QStringLiteral("second.sh")) : path;
+    QVERIFY(!second.isEmpty());
+    QString program;
+    QStringList arguments{QCoreApplication::applicationFilePath(), QStringLiteral("--write-document"), path};
+    if (RunningAsRoot()) {
+        program = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (program.isEmpty())
+            QSKIP("running as root and setpriv is missing, so no unprivileged writer can be started");
+        arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} + arguments;
+        QCOMPARE(::chmod(QFile::encodeName(environment.Folder()).constData(), 0755), 0);
+        for (const QString &owned : QStringList{environment.Folder() + QStringLiteral("own"), path, second})
+            QCOMPARE(::chown(QFile::encodeName(owned).constData(), 65534, 65534), 0);
+    } else {
+        program = arguments.takeFirst();
+    }
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 02750), 0);
+
+    QProcess child;
+    QVERIFY(RunChild(child, arguments, program));
+    if (RunningAsRoot() && child.exitCode() == 127)
+        QSKIP("the user nobody cannot run this test's executable here");
+    QCOMPARE(QString::fromLocal8Bit(child.readAllStandardOutput()), QStringLiteral("saved"));
+    QCOMPARE(environment.ReadFile(path), NewBytes);
+    QCOMPARE(environment.ReadFile(second), NewBytes);
+    QCOMPARE(StatusOf(path).st_mode & 07777, mode_t(02750));
 }
 
 void tst_DocumentSaving::full_disk_keeps_old_file_data()
