@@ -223,7 +223,7 @@ bool SettingsStore::Flush(int lockWaitMilliseconds)
         view = onDisk;
         return true; // nothing changed: the file is left as it is
     }
-    const modAPI::WriteOutcome written = modAPI::WriteFileAtomically(path, bytes);
+    const modAPI::WriteOutcome written = modAPI::WriteFileSafely(path, bytes);
     if (!written.ok) {
         identityKnown = false;
         Warn(warnedWrite, QStringLiteral("Korvel: the settings could not be saved to %1: %2").arg(path, written.description));

@@ -186,7 +186,7 @@ modAPI::WriteOutcome WriteDocument(const QString &path, const QString &text, Doc
         break;
     }
 
-    const modAPI::WriteOutcome outcome = modAPI::WriteFileAtomically(path, bytes, missing);
+    const modAPI::WriteOutcome outcome = modAPI::WriteFileSafely(path, bytes, missing);
     if (outcome.ok)
         format = written;
     return outcome;

@@ -36,7 +36,7 @@ struct DocumentRead {
 DocumentRead ReadDocument(const QString &path);
 
 // Writes text (CR LF line ends, stand-ins as ReadDocument gives them) to path in format
-// followed by one line break of its style, through modAPI::WriteFileAtomically: on failure
+// followed by one line break of its style, through modAPI::WriteFileSafely: on failure
 // the old file is left as it was. A Latin-1 format whose text holds characters beyond
 // Latin-1 is written as UTF-8. On success format becomes the one written; on failure it is
 // left unchanged.

@@ -58,7 +58,7 @@ WriteOutcome FailedWrite(int errorNumber)
     return {false, errorNumber, QString::fromLocal8Bit(std::strerror(errorNumber)), {}};
 }
 
-WriteOutcome WriteFileAtomically(const QString &path, const QByteArray &bytes, MissingLinkTarget missing)
+WriteOutcome WriteFileSafely(const QString &path, const QByteArray &bytes, MissingLinkTarget missing)
 {
     // Past the file size limit (ulimit -f) the kernel would kill the editor with its unsaved
     // text; ignored, the write fails with EFBIG and is reported like any other failure.

@@ -28,7 +28,7 @@ enum class MissingLinkTarget { Create, Refuse };
 // one is refused (ELOOP); a dangling one gets its target created only with
 // MissingLinkTarget::Create. A path that exists but is not a regular file is refused and
 // left untouched. A write past the process's file size limit fails with EFBIG.
-WriteOutcome WriteFileAtomically(const QString &path, const QByteArray &bytes,
+WriteOutcome WriteFileSafely(const QString &path, const QByteArray &bytes,
                                  MissingLinkTarget missing = MissingLinkTarget::Create);
 
 // The failed outcome for errorNumber (EIO when it is 0), with the system's text for it.
