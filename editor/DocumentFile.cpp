@@ -25,20 +25,6 @@ constexpr std::array<std::pair<char16_t, char16_t>, 3> StandIns{{
 const QByteArray Utf16LittleEndianMark("\xff\xfe");
 const QByteArray Utf16BigEndianMark("\xfe\xff");
 
-QString WithStandIns(QString text)
-{
-    for (const auto &[held, standIn] : StandIns)
-        text.replace(QChar(held), QChar(standIn));
-    return text;
-}
-
-QString WithoutStandIns(QString text)
-{
-    for (const auto &[held, standIn] : StandIns)
-        text.replace(QChar(standIn), QChar(held));
-    return text;
-}
-
 bool HoldsStandIn(const QString &text)
 {
     return std::any_of(StandIns.cbegin(), StandIns.cend(),
@@ -124,6 +110,20 @@ bool DecodeFile(const QByteArray &bytes, QString &text, Encoding &encoding)
 }
 
 } // namespace
+
+QString WithStandIns(QString text)
+{
+    for (const auto &[held, standIn] : StandIns)
+        text.replace(QChar(held), QChar(standIn));
+    return text;
+}
+
+QString WithoutStandIns(QString text)
+{
+    for (const auto &[held, standIn] : StandIns)
+        text.replace(QChar(standIn), QChar(held));
+    return text;
+}
 
 DocumentRead ReadDocument(const QString &path)
 {

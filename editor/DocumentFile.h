@@ -26,6 +26,11 @@ struct DocumentRead {
     QString binaryKind; // for Binary: what the file looks like ("PNG image")
 };
 
+// Text with the characters that the text document takes as breaks (U+2029, U+FDD0, U+FDD1)
+// replaced by the stand-ins that the text area holds instead, and back.
+QString WithStandIns(QString text);
+QString WithoutStandIns(QString text);
+
 // Reads the file at path. A UTF-16 byte order mark gives UTF-16 of that byte order; else
 // the file is Binary when it starts with the signature of a PNG, GIF, JPEG, PDF, ZIP (JAR)
 // or class file, or holds a NUL byte together with other control bytes; else UTF-8 when

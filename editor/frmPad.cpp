@@ -9,6 +9,7 @@
 #include "app/modUtility.h"
 #include "editor/CaretPosition.h"
 #include "editor/DocumentFont.h"
+#include "editor/DocumentTextArea.h"
 #include "editor/KeyboardRules.h"
 #include "editor/OpenDocuments.h"
 #include "editor/PadStatusBar.h"
@@ -73,7 +74,7 @@ bool HasFiles(const QMimeData *data)
 } // namespace
 
 frmPad::frmPad(QWidget *parent)
-    : QWidget(parent), textArea(new QPlainTextEdit(this)), statusBar(new PadStatusBar(this)),
+    : QWidget(parent), textArea(new DocumentTextArea(this)), statusBar(new PadStatusBar(this)),
       previewPane(new PreviewPane(this)), saveDialog(new DeferredFileDialog(this)), buffer(new TextAreaBuffer(textArea)),
       menus(CommandMenus::Build(this, this, FrameMenus()))
 {

@@ -2,6 +2,8 @@
 #include "support/DocumentWindows.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -64,6 +66,7 @@ private Q_SLOTS:
     void binary_file_refused_with_a_message();
     void reserved_characters_survive_the_window_data();
     void reserved_characters_survive_the_window();
+    void reserved_characters_copied_and_pasted_as_themselves();
     void utf16_file_edited_and_saved_as_utf16();
     void unholdable_file_shown_read_only();
     void encoding_change_said_once();
@@ -123,6 +126,25 @@ void tst_PadFileFormats::reserved_characters_survive_the_window()
     QByteArray expected = bytes;
     expected.insert(expected.lastIndexOf(expected.endsWith("\r\n") ? "\r\n" : "\n"), "zz");
     QCOMPARE(Files().ReadFile(path), expected);
+}
+
+void tst_PadFileFormats::reserved_characters_copied_and_pasted_as_themselves()
+{
+    const QString line = QString::fromUtf8("a\xe2\x80\xa9" "b\xef\xb7\x90" "c\xef\xb7\x91" "d");
+    const QString path = Files().WriteFile(QStringLiteral("Odd.txt"), (line + u'\n').toUtf8());
+    frmPad *document = OpenFile(path);
+    QVERIFY(document);
+    QTest::keyClick(document->Text1(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(document->Text1(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), line);
+
+    // What comes in from elsewhere is held as characters too, not as line breaks.
+    QGuiApplication::clipboard()->setText(QStringLiteral("|") + line);
+    QTest::keyClick(document->Text1(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(document->Text1(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(document->Buffer().LineCount(), 1);
+    document->Menus().Action("mnuFileSave")->trigger();
+    QCOMPARE(Files().ReadFile(path), (line + u'|' + line + u'\n').toUtf8());
 }
 
 void tst_PadFileFormats::utf16_file_edited_and_saved_as_utf16()

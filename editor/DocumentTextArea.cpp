@@ -1,0 +1,24 @@
+#include "editor/DocumentTextArea.h"
+
+#include "editor/DocumentFile.h"
+
+#include <QMimeData>
+
+QMimeData *DocumentTextArea::createMimeDataFromSelection() const
+{
+    QMimeData *data = QPlainTextEdit::createMimeDataFromSelection();
+    if (data != nullptr && data->hasText())
+        data->setText(WithoutStandIns(data->text()));
+    return data;
+}
+
+void DocumentTextArea::insertFromMimeData(const QMimeData *source)
+{
+    if (source == nullptr || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData held;
+    held.setText(WithStandIns(source->text()));
+    QPlainTextEdit::insertFromMimeData(&held);
+}
