@@ -158,10 +158,18 @@ void tst_InstanceHandOver::stale_socket_is_taken_over()
     std::strncpy(address.sun_path, QFile::encodeName(SocketPath()).constData(), sizeof address.sun_path - 1);
     QCOMPARE(::bind(stale, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
     ::close(stale);
-    const quint64 socket = Inode(SocketPath());
+    QLocalSocket probe;
+    probe.connectToServer(SocketPath());
+    QVERIFY(!probe.waitForConnected(1000));
 
+    // The new socket may well get the stale one's inode number back, so wait for it to answer.
     Start(QStringLiteral("first"), {});
-    QTRY_VERIFY_WITH_TIMEOUT(Inode(SocketPath()) != socket && Inode(SocketPath()) != 0, 30000);
+    const auto answers = [this] {
+        QLocalSocket client;
+        client.connectToServer(SocketPath());
+        return client.waitForConnected(1000);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(answers(), 30000);
     const QString path = environment->WriteFile(QStringLiteral("Stale.java"), "class Stale {}\n");
     QCOMPARE(HandOver(QStringLiteral("second"), path), 0);
     QTRY_COMPARE_WITH_TIMEOUT(RecentFile1(QStringLiteral("first")), path, 10000);
