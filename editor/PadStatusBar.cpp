@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace {
 
 struct PanelLook {
@@ -91,8 +93,10 @@ void PadStatusBar::RefreshLocks()
 
 bool PadStatusBar::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto panel = static_cast<StatusPanel>(panels.indexOf(static_cast<QLabel *>(watched)) + 1);
-    const bool ours = panels.contains(static_cast<QLabel *>(watched));
+    // Compared as objects: a panel being destroyed is no longer a QLabel.
+    const auto found = std::find(panels.cbegin(), panels.cend(), watched);
+    const auto panel = static_cast<StatusPanel>(found - panels.cbegin() + 1);
+    const bool ours = found != panels.cend();
     if (ours && event->type() == QEvent::MouseButtonPress)
         Q_EMIT PanelClicked(panel);
     else if (ours && event->type() == QEvent::MouseButtonDblClick)

@@ -228,18 +228,18 @@ void tst_SettingsStore::missing_section_gives_defaults_and_nothing()
 void tst_SettingsStore::damaged_file_keeps_its_readable_keys()
 {
     TestEnvironment environment;
-    const QByteArray damaged = QByteArray("\x00\xff\xfe garbage\n"
-                                          "orphan=before any section\n"
-                                          "[Formatting]\n"
-                                          "Indent=3\r\n"
-                                          "no equals sign here\n"
-                                          "=no key\n"
-                                          "HTMLCase=\xc3\x28 broken utf-8\n"
-                                          "[Broken\n"
-                                          "BraceFormat=True\n"
-                                          "[Web]\n"
-                                          "DefaultExt=.html\n",
-                                          180);
+    // The literal's own length, leading NUL included.
+    const QByteArray damaged = QByteArrayLiteral("\x00\xff\xfe garbage\n"
+                                                 "orphan=before any section\n"
+                                                 "[Formatting]\n"
+                                                 "Indent=3\r\n"
+                                                 "no equals sign here\n"
+                                                 "=no key\n"
+                                                 "HTMLCase=\xc3\x28 broken utf-8\n"
+                                                 "[Broken\n"
+                                                 "BraceFormat=True\n"
+                                                 "[Web]\n"
+                                                 "DefaultExt=.html\n");
     QFile file(environment.SettingsPath());
     QDir().mkpath(QFileInfo(file).absolutePath());
     QVERIFY(file.open(QIODevice::WriteOnly));
