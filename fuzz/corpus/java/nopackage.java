@@ -1,0 +1,2 @@
+Applet.java
+class Applet	extends java.applet.Applet{}
