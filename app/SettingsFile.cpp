@@ -27,10 +27,11 @@ bool IsPlainName(const QString &name)
     return true;
 }
 
-// A line that is not valid UTF-8 is unreadable as a whole: its key counts as absent.
+// A line that is not valid UTF-8 is unreadable as a whole: its key counts as absent. A byte
+// order mark at the start of a name or value is a character of it, not a mark to skip.
 bool DecodeStrict(const QByteArray &bytes, QString &text)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     text = decoder.decode(bytes);
     return !decoder.hasError();
 }

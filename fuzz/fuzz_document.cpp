@@ -1,6 +1,6 @@
 // Any bytes as a document's file. Saving what was read unchanged gives back the same bytes
-// whenever the file is well formed (its line breaks all of the style it is read with, one
-// ending it), and a saved file always reads back as the text that was saved.
+// whenever the reader lets the file be saved and the file is well formed (its line breaks all
+// of the style it is read with, one ending it); a saved file reads back as the text saved.
 #include "FuzzCheck.h"
 #include "FuzzSettings.h"
 #include "editor/DocumentFile.h"
@@ -16,16 +16,31 @@ QByteArray ReadBack(const QString &path)
     return file.readAll();
 }
 
-// Only for 8-bit encodings, in which a CR or LF byte is always that character.
-bool WellFormed(const QByteArray &bytes, DocumentFormat::LineBreak lineBreak)
+// The file's code units: bytes, or after the byte order mark 16-bit units, in which a CR or
+// LF unit is always that character.
+QString Units(const QByteArray &bytes, DocumentFormat::Encoding encoding)
+{
+    if (encoding == DocumentFormat::Encoding::Utf8 || encoding == DocumentFormat::Encoding::Latin1)
+        return QString::fromLatin1(bytes);
+    const bool little = encoding == DocumentFormat::Encoding::Utf16LittleEndian;
+    QString units;
+    for (qsizetype index = 2; index + 1 < bytes.size(); index += 2) {
+        const auto first = static_cast<unsigned char>(bytes[index]);
+        const auto second = static_cast<unsigned char>(bytes[index + 1]);
+        units += QChar(little ? second << 8 | first : first << 8 | second);
+    }
+    return units;
+}
+
+bool WellFormed(const QString &units, DocumentFormat::LineBreak lineBreak)
 {
     if (lineBreak == DocumentFormat::LineBreak::Lf)
-        return bytes.endsWith('\n') && !bytes.contains('\r');
-    if (!bytes.endsWith("\r\n"))
+        return units.endsWith(u'\n') && !units.contains(u'\r');
+    if (!units.endsWith(u"\r\n"))
         return false;
-    for (qsizetype index = 0; index < bytes.size(); ++index) {
-        const bool lone = bytes[index] == '\r' ? index + 1 == bytes.size() || bytes[index + 1] != '\n'
-                                               : bytes[index] == '\n' && (index == 0 || bytes[index - 1] != '\r');
+    for (qsizetype index = 0; index < units.size(); ++index) {
+        const bool lone = units[index] == u'\r' ? index + 1 == units.size() || units[index + 1] != u'\n'
+                                                : units[index] == u'\n' && (index == 0 || units[index - 1] != u'\r');
         if (lone)
             return false;
     }
@@ -45,15 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
     file.close();
 
     const DocumentRead read = ReadDocument(original);
-    if (read.status != DocumentRead::Status::Read)
+    // A file a save would change opens read-only, and is never saved.
+    if (read.status != DocumentRead::Status::Read || read.readOnly)
         return 0;
     DocumentFormat format = read.format;
     Require(WriteDocument(saved, read.text, format).ok, "the text is saved");
-    if (WellFormed(bytes, read.format.lineBreak))
+    if (WellFormed(Units(bytes, read.format.encoding), read.format.lineBreak))
         Require(ReadBack(saved) == bytes, "a well-formed file is saved back byte for byte");
 
     const DocumentRead again = ReadDocument(saved);
-    Require(again.status == DocumentRead::Status::Read, "a saved file reads");
+    Require(again.status == DocumentRead::Status::Read && !again.readOnly, "a saved file reads and can be saved");
     Require(again.text == read.text, "a saved file reads back as the text saved");
     Require(again.format == format, "a saved file reads back in the format it was saved in");
     return 0;

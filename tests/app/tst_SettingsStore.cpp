@@ -449,6 +449,8 @@ void tst_SettingsStore::hand_edited_lines_survive_a_rewrite_data()
         << QByteArray("[S]\n ;x=1\n [y=2\nz=3\n") << QStringList{"z=3"};
     QTest::newRow("section_with_blanks_inside_brackets") << QByteArray("[ S ]\nk=v\n") << QStringList{"k=v"};
     QTest::newRow("duplicate_key_first_wins") << QByteArray("[S]\nk=first\nk=second\n") << QStringList{"k=first"};
+    QTest::newRow("byte_order_mark_inside_is_part_of_the_key")
+        << QByteArray("[S]\nk=v\n\xEF\xBB\xBFk=marked\n") << QStringList{"k=v", QStringLiteral("\uFEFFk=marked")};
 }
 
 void tst_SettingsStore::hand_edited_lines_survive_a_rewrite()
@@ -484,6 +486,7 @@ void tst_SettingsStore::every_storable_key_round_trips_data()
     QTest::newRow("non_ascii") << "Jürgen" << "Проект 日本";
     QTest::newRow("comment_characters_inside") << "S;#" << "a;#b";
     QTest::newRow("section_with_brackets") << "a]b[" << "k";
+    QTest::newRow("byte_order_mark_first") << QStringLiteral("\uFEFFS") << QStringLiteral("\uFEFFk");
 }
 
 void tst_SettingsStore::every_storable_key_round_trips()
