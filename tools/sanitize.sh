@@ -16,8 +16,13 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/tools/sanitize-leaks.supp:print_suppressions=0
 cd "$build"
 # The preview tests run Chromium (Qt WebEngine) in the process, and Chromium frees some of its
-# own objects through a base of another size: they run with that one check off.
-web='^tst_Preview(Pane|Access|Loading)'
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j "$(nproc)" -E "$web"
+# own objects through a base of another size: they run with that one check off. On Xvfb its
+# GPU process also loads and unloads the GL driver, whose leaks then name no library that a
+# suppression could match: that test alone runs without the leak check.
+web='^tst_Preview(Pane|Access|Loading)$'
+web_x11='^tst_PreviewLoading_xvfb$'
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j "$(nproc)" -E "$web|$web_x11"
 ASAN_OPTIONS=$ASAN_OPTIONS:new_delete_type_mismatch=0 \
   QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j "$(nproc)" -R "$web"
+ASAN_OPTIONS=$ASAN_OPTIONS:new_delete_type_mismatch=0:detect_leaks=0 \
+  QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -R "$web_x11"
