@@ -58,23 +58,17 @@ void OpenDocumentFile(const QString &path)
         return;
     }
     DocumentRead read = ReadDocument(path);
-    if (read.status == DocumentRead::Status::CannotOpen) {
-        Warn(QStringLiteral("Error opening file: ") + path);
-        ForgetRecentFile(path);
-        RebuildRecentMenus();
-        return;
-    }
-    if (read.status == DocumentRead::Status::TooLarge) {
-        Warn(QStringLiteral("The file is too large to open."));
-        return;
-    }
-    if (read.status == DocumentRead::Status::Binary) {
-        Warn(QStringLiteral("The file is not text (") + read.binaryKind + QStringLiteral("), so it is not opened: ") + path);
+    if (read.status != DocumentRead::Status::Read) {
+        Warn(ReadFailureText(read, path));
+        if (read.status == DocumentRead::Status::CannotOpen) {
+            ForgetRecentFile(path);
+            RebuildRecentMenus();
+        }
         return;
     }
     const QString folder = FolderOf(path);
     auto *document = new frmPad;
-    document->BindFile(path, read.format);
+    document->BindFile(path, read.format, read.snapshot);
     {
         PointerGuard wait(Qt::WaitCursor);
         document->LoadText(read.text);
@@ -88,8 +82,28 @@ void OpenDocumentFile(const QString &path)
         AddRecentFile(path);
     }
     if (read.readOnly)
-        Warn(QStringLiteral("The file is opened read-only, because saving it would change characters that the editor "
-                            "cannot hold: ") + path);
+        Warn(ReadOnlyText(path));
+}
+
+QString ReadFailureText(const DocumentRead &read, const QString &path)
+{
+    switch (read.status) {
+    case DocumentRead::Status::Read:
+        break;
+    case DocumentRead::Status::CannotOpen:
+        return QStringLiteral("Error opening file: ") + path;
+    case DocumentRead::Status::TooLarge:
+        return QStringLiteral("The file is too large to open.");
+    case DocumentRead::Status::Binary:
+        return QStringLiteral("The file is not text (") + read.binaryKind + QStringLiteral("), so it is not opened: ") + path;
+    }
+    return QString();
+}
+
+QString ReadOnlyText(const QString &path)
+{
+    return QStringLiteral("The file is opened read-only, because saving it would change characters that the editor "
+                          "cannot hold: ") + path;
 }
 
 frmPad *NewUntitledDocument(DocumentEnvironment environment, const QString &text, int caret)

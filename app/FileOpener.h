@@ -9,11 +9,16 @@
 class QAction;
 class QMimeData;
 class frmPad;
+struct DocumentRead;
 
 // Every way of opening a file ends in OpenDocumentFile: it reuses the document that already
 // shows the file, refuses unreadable and oversized files with a message, and records the
 // file in the recent list.
 void OpenDocumentFile(const QString &path);
+// What the user is told when reading path gave no document; "" when it did.
+QString ReadFailureText(const DocumentRead &read, const QString &path);
+// What the user is told when path opens read-only.
+QString ReadOnlyText(const QString &path);
 // Every new document without a file starts here: captioned "Untitled:" + its ID, in
 // environment, holding text (lines ending in CR LF) with the caret at caret, not modified,
 // shown in the main window.

@@ -137,7 +137,7 @@ DocumentRead ReadDocument(const QString &path)
         break;
     }
 
-    DocumentRead document{DocumentRead::Status::Read, {}, {}, false, {}};
+    DocumentRead document{DocumentRead::Status::Read, {}, {}, false, {}, FileSnapshot::Of(read.bytes)};
     QString text;
     const bool faithful = DecodeFile(read.bytes, text, document.format.encoding);
     // UTF-16 is full of NUL bytes; only the 8-bit encodings are looked at for data.
@@ -161,17 +161,17 @@ DocumentRead ReadDocument(const QString &path)
 }
 
 modAPI::WriteOutcome WriteDocument(const QString &path, const QString &text, DocumentFormat &format,
-                                   modAPI::MissingLinkTarget missing)
+                                   modAPI::MissingLinkTarget missing, FileSnapshot *written)
 {
     QString onDisk = WithoutStandIns(text) + QStringLiteral("\r\n");
-    DocumentFormat written = format;
-    if (written.encoding == Encoding::Latin1 && !FitsLatin1(onDisk))
-        written.encoding = Encoding::Utf8;
-    if (written.lineBreak == DocumentFormat::LineBreak::Lf)
+    DocumentFormat used = format;
+    if (used.encoding == Encoding::Latin1 && !FitsLatin1(onDisk))
+        used.encoding = Encoding::Utf8;
+    if (used.lineBreak == DocumentFormat::LineBreak::Lf)
         onDisk.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 
     QByteArray bytes;
-    switch (written.encoding) {
+    switch (used.encoding) {
     case Encoding::Utf8:
         bytes = onDisk.toUtf8();
         break;
@@ -187,7 +187,10 @@ modAPI::WriteOutcome WriteDocument(const QString &path, const QString &text, Doc
     }
 
     const modAPI::WriteOutcome outcome = modAPI::WriteFileSafely(path, bytes, missing);
-    if (outcome.ok)
-        format = written;
+    if (outcome.ok) {
+        format = used;
+        if (written)
+            *written = FileSnapshot::Of(bytes);
+    }
     return outcome;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/DocumentFormat.h"
+#include "editor/FileSnapshot.h"
 #include "platform/SafeWrite.h"
 
 #include <QString>
@@ -24,6 +25,7 @@ struct DocumentRead {
     // one of the stand-ins itself, or has a UTF-16 byte order mark but does not decode.
     bool readOnly = false;
     QString binaryKind; // for Binary: what the file looks like ("PNG image")
+    FileSnapshot snapshot; // the bytes read, to tell later whether the file changed
 };
 
 // Text with the characters that the text document takes as breaks (U+2029, U+FDD0, U+FDD1)
@@ -43,7 +45,8 @@ DocumentRead ReadDocument(const QString &path);
 // Writes text (CR LF line ends, stand-ins as ReadDocument gives them) to path in format
 // followed by one line break of its style, through modAPI::WriteFileSafely: on failure
 // the old file is left as it was. A Latin-1 format whose text holds characters beyond
-// Latin-1 is written as UTF-8. On success format becomes the one written; on failure it is
-// left unchanged.
+// Latin-1 is written as UTF-8. On success format becomes the one written, and *written (when
+// given) the snapshot of the bytes written; on failure both are left unchanged.
 modAPI::WriteOutcome WriteDocument(const QString &path, const QString &text, DocumentFormat &format,
-                                   modAPI::MissingLinkTarget missing = modAPI::MissingLinkTarget::Refuse);
+                                   modAPI::MissingLinkTarget missing = modAPI::MissingLinkTarget::Refuse,
+                                   FileSnapshot *written = nullptr);

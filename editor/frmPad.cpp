@@ -12,6 +12,7 @@
 #include "editor/DocumentTextArea.h"
 #include "editor/KeyboardRules.h"
 #include "editor/OpenDocuments.h"
+#include "editor/PadDiskWatch.h"
 #include "editor/PadStatusBar.h"
 #include "editor/PreviewFile.h"
 #include "editor/PreviewPane.h"
@@ -76,7 +77,7 @@ bool HasFiles(const QMimeData *data)
 frmPad::frmPad(QWidget *parent)
     : QWidget(parent), textArea(new DocumentTextArea(this)), statusBar(new PadStatusBar(this)),
       previewPane(new PreviewPane(this)), saveDialog(new DeferredFileDialog(this)), buffer(new TextAreaBuffer(textArea)),
-      menus(CommandMenus::Build(this, this, FrameMenus()))
+      diskWatch(new PadDiskWatch(this)), menus(CommandMenus::Build(this, this, FrameMenus()))
 {
     SetID(++LastDocumentID);
     Application::Current().Documents().Add(this);
@@ -362,6 +363,7 @@ void frmPad::Unload()
     if (unloading)
         return;
     unloading = true;
+    diskWatch->Stop();
     file.close();
     Application::Current().Documents().Remove(this);
     if (Application::Current().Documents().IsEmpty()) {

@@ -3,6 +3,7 @@
 #include "app/CommandMenus.h"
 #include "editor/DocumentFormat.h"
 #include "editor/DocumentModes.h"
+#include "editor/FileSnapshot.h"
 
 #include <QFile>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 class EditBuffer;
+class PadDiskWatch;
 class PadStatusBar;
 class PreviewPane;
 class DeferredFileDialog;
@@ -49,9 +51,10 @@ public:
     void SetModified(bool value) { modified = value; }
     // Replaces the whole text (lines ending in CR LF) without an undo record; Modified follows.
     void LoadText(const QString &text);
-    // Holds path open for reading as the document's file, saved back in format; the Save As
-    // dialog starts in its folder.
-    void BindFile(const QString &path, const DocumentFormat &format);
+    // Holds path open for reading as the document's file, saved back in format and watched
+    // for changes against snapshot (what it held when read); the Save As dialog starts in
+    // its folder.
+    void BindFile(const QString &path, const DocumentFormat &format, const FileSnapshot &snapshot);
     // The document's file, open for reading while the document has one.
     const QFile &FileNumber() const { return file; }
     const DocumentFormat &Format() const { return format; }
@@ -60,6 +63,8 @@ public:
     QPlainTextEdit *Text1() const { return textArea; }
     PadStatusBar *StatusBar() const { return statusBar; }
     PreviewPane *picPreview() const { return previewPane; }
+    // The watch on the document's file for changes made outside the editor.
+    PadDiskWatch &DiskWatcher() const { return *diskWatch; }
     // The Save As dialog.
     DeferredFileDialog *CommDlg() const { return saveDialog; }
     // The preview's refresh timer, armed by a change of the text.
@@ -126,5 +131,6 @@ private:
     PreviewLayout previewState = PreviewLayout::None;
     bool unloading = false;
     EditBuffer *buffer;
+    PadDiskWatch *diskWatch;
     CommandMenus menus;
 };

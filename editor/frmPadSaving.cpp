@@ -9,6 +9,7 @@
 #include "editor/DocumentFile.h"
 #include "editor/EditBuffer.h"
 #include "editor/OpenDocuments.h"
+#include "editor/PadDiskWatch.h"
 #include "editor/PreviewPane.h"
 #include "editor/PrintPainter.h"
 #include "javatools/modJava.h"
@@ -93,10 +94,13 @@ bool frmPad::WriteDocumentFile(const QString &path)
         QMessageBox::warning(this, Korvel, QStringLiteral("The document is read-only and is not saved: ") + path);
         return false;
     }
+    if (HasFile() && modAPI::SamePath(path, Caption()) && !diskWatch->MayOverwrite())
+        return false;
+    FileSnapshot written;
     const auto write = [&](modAPI::MissingLinkTarget missing) {
         PointerGuard wait(Qt::WaitCursor);
         file.close();
-        const modAPI::WriteOutcome outcome = WriteDocument(path, buffer->Text(), format, missing);
+        const modAPI::WriteOutcome outcome = WriteDocument(path, buffer->Text(), format, missing, &written);
         RebindFile(outcome.ok ? path : (HasFile() ? Caption() : QString()));
         return outcome;
     };
@@ -119,6 +123,7 @@ bool frmPad::WriteDocumentFile(const QString &path)
         return false;
     }
     SetCaption(path);
+    diskWatch->Watch(path, written);
     modified = false;
     previewPane->EnableBaseUrl(textArea->palette().color(QPalette::Base));
     buffer->EmptyUndo();
@@ -134,12 +139,13 @@ bool frmPad::WriteDocumentFile(const QString &path)
     return true;
 }
 
-void frmPad::BindFile(const QString &path, const DocumentFormat &value)
+void frmPad::BindFile(const QString &path, const DocumentFormat &value, const FileSnapshot &snapshot)
 {
     file.close();
     file.setFileName(path);
     file.open(QIODevice::ReadOnly);
     format = value;
+    diskWatch->Watch(path, snapshot);
     if (!FolderOf(path).isEmpty())
         saveDialog->setDirectory(FolderOf(path));
 }

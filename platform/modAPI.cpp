@@ -27,6 +27,27 @@ QString TempFolderPath()
     return QDir::tempPath() + QStringLiteral("/korvel-") + QString::number(::getuid());
 }
 
+QString StateFolderPath()
+{
+    // A relative XDG_STATE_HOME is invalid and ignored.
+    const QString state = QString::fromLocal8Bit(qgetenv("XDG_STATE_HOME"));
+    const QString base = QDir::isAbsolutePath(state) ? state : QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/korvel");
+}
+
+// Makes folder and each missing parent with mode 0700; false when one cannot be made.
+bool MakePrivatePath(const QString &folder)
+{
+    const QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path;
+    for (const QString &part : parts) {
+        path += QLatin1Char('/') + part;
+        if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return true;
+}
+
 // A folder another user could read, write or swap out is never used for our files: one that
 // was ever open to others may already hold their files, so it is refused, not tightened.
 bool IsPrivateFolder(const QByteArray &path)
@@ -63,6 +84,14 @@ void RemovePerUserTempFolderIfEmpty()
     const QByteArray native = QFile::encodeName(TempFolderPath());
     if (IsPrivateFolder(native))
         ::rmdir(native.constData()); // fails, harmlessly, while the folder holds anything
+}
+
+QString PerUserStateFolder(bool create)
+{
+    const QString folder = StateFolderPath();
+    if (create && !MakePrivatePath(folder))
+        return QString();
+    return IsPrivateFolder(QFile::encodeName(folder)) ? folder + QLatin1Char('/') : QString();
 }
 
 void PrependToSearchPath(const QString &folder)

@@ -22,6 +22,11 @@ QString PerUserTempFolder(bool create);
 // Removes the per-user temp folder when it is empty; anything else is left alone.
 void RemovePerUserTempFolderIfEmpty();
 
+// The per-user folder for recovery files, ending in "/": $XDG_STATE_HOME/korvel, else
+// ~/.local/state/korvel. With create set, it and its missing parents are made with mode
+// 0700. Returns "" as PerUserTempFolder does.
+QString PerUserStateFolder(bool create);
+
 // Puts folder in front of the process's PATH, keeping each entry once.
 void PrependToSearchPath(const QString &folder);
 

@@ -1,0 +1,85 @@
+#include "editor/PadDiskWatch.h"
+
+#include "app/FileOpener.h"
+#include "editor/DocumentFile.h"
+#include "editor/EditBuffer.h"
+#include "editor/frmPad.h"
+
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+const QString Korvel = QStringLiteral("Korvel");
+
+} // namespace
+
+PadDiskWatch::PadDiskWatch(frmPad *owner) : DiskWatch(owner), document(owner)
+{
+    connect(this, &DiskWatch::Checked, this, &PadDiskWatch::Act);
+}
+
+void PadDiskWatch::Act(DiskState state)
+{
+    switch (React(state, document->Modified())) {
+    case Reaction::None:
+    case Reaction::AskOverwrite:
+        break;
+    case Reaction::Reload:
+        Reload();
+        break;
+    case Reaction::AskReload:
+        if (QMessageBox::question(document, Korvel,
+                                  QStringLiteral("The file [") + Path()
+                                      + QStringLiteral("] has changed on disk.\nDo you want to reload it and lose "
+                                                       "your changes?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes)
+            Reload();
+        break;
+    case Reaction::ReportMissing:
+        // The text stays as it was; as modified, a save writes the file back.
+        document->SetModified(true);
+        QMessageBox::warning(document, Korvel,
+                             QStringLiteral("The file [") + Path()
+                                 + QStringLiteral("] has been deleted or moved away.\nIts text stays open; saving "
+                                                  "writes it back."));
+        break;
+    }
+}
+
+// The file read again as opening reads it, keeping the caret's line and the scroll position.
+void PadDiskWatch::Reload()
+{
+    const QString path = Path();
+    const DocumentRead read = ReadDocument(path);
+    if (read.status != DocumentRead::Status::Read) {
+        QMessageBox::warning(document, Korvel, ReadFailureText(read, path));
+        return;
+    }
+    EditBuffer &buffer = document->Buffer();
+    const int line = buffer.LineOfOffset(buffer.SelStart());
+    const int scroll = buffer.VerticalScrollPosition();
+    document->BindFile(path, read.format, read.snapshot);
+    document->LoadText(read.text);
+    document->Text1()->setReadOnly(read.readOnly);
+    buffer.SetSelStart(buffer.LineStart(std::min(line, buffer.LineCount() - 1)));
+    buffer.ScrollTo(scroll);
+    document->SetModified(false);
+    if (read.readOnly)
+        QMessageBox::warning(document, Korvel, ReadOnlyText(path));
+}
+
+bool PadDiskWatch::MayOverwrite()
+{
+    if (BeforeSave() != Reaction::AskOverwrite)
+        return true;
+    return QMessageBox::question(document, Korvel,
+                                 QStringLiteral("The file [") + Path()
+                                     + QStringLiteral("] has changed on disk since it was read.\nDo you want to "
+                                                      "overwrite it?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}

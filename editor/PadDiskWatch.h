@@ -1,0 +1,23 @@
+#pragma once
+
+#include "editor/DiskWatch.h"
+
+class frmPad;
+
+// The watch on a document's file, with what the document window says and does about a
+// change on disk: reload, ask, or tell that the file is gone.
+class PadDiskWatch : public DiskWatch {
+    Q_OBJECT
+public:
+    explicit PadDiskWatch(frmPad *document);
+
+    // Before a save to the document's own file: asks when the file changed on disk since it
+    // was read or saved. True when the save may go on.
+    bool MayOverwrite();
+
+private:
+    void Act(DiskState state);
+    void Reload();
+
+    frmPad *document;
+};

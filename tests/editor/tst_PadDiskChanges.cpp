@@ -1,0 +1,185 @@
+#include "editor/EditBuffer.h"
+#include "editor/PadDiskWatch.h"
+#include "support/DocumentWindows.h"
+#include "support/ModalAnswer.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+bool Append(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
+}
+
+bool ReplaceByRename(const QString &path, const QByteArray &bytes)
+{
+    const QString temporary = path + QStringLiteral(".new");
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+} // namespace
+
+// Files changed outside the editor while a real document window shows them.
+class tst_PadDiskChanges : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindowFixture> fixture;
+    TestEnvironment &Files() { return fixture->environment; }
+
+private Q_SLOTS:
+    void init() { fixture = std::make_unique<MainWindowFixture>(); }
+    void cleanup() { fixture.reset(); }
+    void outside_append_reloads_an_unmodified_document_on_its_line();
+    void outside_change_to_a_modified_document_asks_data();
+    void outside_change_to_a_modified_document_asks();
+    void replace_by_rename_reloads_twice_in_a_row();
+    void deleted_file_is_reported_once_and_saved_back();
+    void own_save_is_not_a_change();
+};
+
+void tst_PadDiskChanges::outside_append_reloads_an_unmodified_document_on_its_line()
+{
+    const QString path = Files().WriteFile(QStringLiteral("Notes.txt"), "one\r\ntwo\r\nthree\r\n");
+    frmPad *document = OpenFile(path);
+    QVERIFY(document);
+    document->Buffer().SetSelStart(document->Buffer().LineStart(1) + 2);
+    ModalWatch boxes;
+    QVERIFY(Append(path, "four\r\n"));
+    QTRY_COMPARE(document->Buffer().Text(), QStringLiteral("one\r\ntwo\r\nthree\r\nfour"));
+    QCOMPARE(document->Buffer().LineOfOffset(document->Buffer().SelStart()), 1);
+    QVERIFY(!document->Modified());
+    QCOMPARE(boxes.seen, 0);
+    // Read as opening reads it: the file's CR LF style is kept by the next save.
+    document->Buffer().SetSelStart(0);
+    document->Buffer().ReplaceSelection(QStringLiteral("zero\r\n"));
+    QVERIFY(document->Save());
+    QCOMPARE(Files().ReadFile(path), QByteArray("zero\r\none\r\ntwo\r\nthree\r\nfour\r\n"));
+}
+
+void tst_PadDiskChanges::outside_change_to_a_modified_document_asks_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("yes_reloads_and_loses_the_edits") << QMessageBox::Yes;
+    QTest::newRow("no_keeps_the_edits_and_the_save_asks") << QMessageBox::No;
+}
+
+void tst_PadDiskChanges::outside_change_to_a_modified_document_asks()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    const QString path = Files().WriteFile(QStringLiteral("Hello.java"), "class Hello {}\n");
+    frmPad *document = OpenFile(path);
+    QVERIFY(document);
+    document->Buffer().SetSelStart(document->Buffer().Length());
+    document->Buffer().ReplaceSelection(QStringLiteral(" // mine"));
+    QVERIFY(document->Modified());
+
+    QString question;
+    QMessageBox::Icon icon{};
+    AnswerMessageBox(answer, &question, &icon);
+    QVERIFY(Append(path, "// theirs\n"));
+    QTRY_COMPARE(question, QStringLiteral("The file [") + path
+                               + QStringLiteral("] has changed on disk.\nDo you want to reload it and lose your changes?"));
+    QCOMPARE(icon, QMessageBox::Question);
+
+    if (answer == QMessageBox::Yes) {
+        QCOMPARE(document->Buffer().Text(), QStringLiteral("class Hello {}\r\n// theirs"));
+        QVERIFY(!document->Modified());
+        return;
+    }
+    QCOMPARE(document->Buffer().Text(), QStringLiteral("class Hello {} // mine"));
+    QVERIFY(document->Modified());
+
+    // The save asks before overwriting their change: No keeps the file, Yes writes ours.
+    QString overwrite;
+    AnswerMessageBox(QMessageBox::No, &overwrite);
+    QVERIFY(!document->Save());
+    QCOMPARE(overwrite, QStringLiteral("The file [") + path
+                            + QStringLiteral("] has changed on disk since it was read.\nDo you want to overwrite it?"));
+    QCOMPARE(Files().ReadFile(path), QByteArray("class Hello {}\n// theirs\n"));
+    QVERIFY(document->Modified());
+    AnswerMessageBox(QMessageBox::Yes);
+    QVERIFY(document->Save());
+    QCOMPARE(Files().ReadFile(path), QByteArray("class Hello {} // mine\n"));
+    QVERIFY(!document->Modified());
+}
+
+void tst_PadDiskChanges::replace_by_rename_reloads_twice_in_a_row()
+{
+    const QString path = Files().WriteFile(QStringLiteral("index.html"), "<p>one</p>\n");
+    frmPad *document = OpenFile(path);
+    QVERIFY(document);
+    ModalWatch boxes;
+    QVERIFY(ReplaceByRename(path, "<p>two</p>\n"));
+    QTRY_COMPARE(document->Buffer().Text(), QStringLiteral("<p>two</p>"));
+    QVERIFY(ReplaceByRename(path, "<p>three</p>\n"));
+    QTRY_COMPARE(document->Buffer().Text(), QStringLiteral("<p>three</p>"));
+    // The watch moved to the new file: a change in place is still seen.
+    QVERIFY(Append(path, "<p>four</p>\n"));
+    QTRY_COMPARE(document->Buffer().Text(), QStringLiteral("<p>three</p>\r\n<p>four</p>"));
+    QCOMPARE(boxes.seen, 0);
+    QVERIFY(!document->Modified());
+}
+
+void tst_PadDiskChanges::deleted_file_is_reported_once_and_saved_back()
+{
+    const QString path = Files().WriteFile(QStringLiteral("gone.txt"), "keep me\n");
+    frmPad *document = OpenFile(path);
+    QVERIFY(document);
+    QString report;
+    QMessageBox::Icon icon{};
+    AnswerMessageBox(QMessageBox::Ok, &report, &icon);
+    QVERIFY(QFile::remove(path));
+    QTRY_COMPARE(report, QStringLiteral("The file [") + path
+                             + QStringLiteral("] has been deleted or moved away.\nIts text stays open; saving writes it back."));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QVERIFY(document->Modified());
+    QCOMPARE(document->Buffer().Text(), QStringLiteral("keep me"));
+
+    // More changes in the folder say nothing again.
+    ModalWatch boxes;
+    QSignalSpy checked(&document->DiskWatcher(), &DiskWatch::Checked);
+    Files().WriteFile(QStringLiteral("other.txt"), "x");
+    QTRY_VERIFY(!checked.isEmpty());
+    QCOMPARE(boxes.seen, 0);
+
+    QVERIFY(document->Save()); // nothing there to overwrite: no question
+    QCOMPARE(boxes.seen, 0);
+    QCOMPARE(Files().ReadFile(path), QByteArray("keep me\n"));
+    QVERIFY(!document->Modified());
+}
+
+void tst_PadDiskChanges::own_save_is_not_a_change()
+{
+    const QString path = Files().WriteFile(QStringLiteral("Mine.java"), "class Mine {}\n");
+    frmPad *document = OpenFile(path);
+    QVERIFY(document);
+    ModalWatch boxes;
+    QSignalSpy checked(&document->DiskWatcher(), &DiskWatch::Checked);
+    for (const QString &typed : {QStringLiteral(" // a"), QStringLiteral(" // b")}) {
+        document->Buffer().SetSelStart(document->Buffer().Length());
+        document->Buffer().ReplaceSelection(typed);
+        QVERIFY(document->Save());
+    }
+    // Modified again right away: a save taken for an outside change would ask now.
+    document->Buffer().ReplaceSelection(QStringLiteral(" // c"));
+    QTRY_VERIFY(!checked.isEmpty());
+    for (const QList<QVariant> &state : std::as_const(checked))
+        QCOMPARE(state.constFirst().value<DiskState>(), DiskState::Unchanged);
+    QCOMPARE(boxes.seen, 0);
+    QCOMPARE(document->Buffer().Text(), QStringLiteral("class Mine {} // a // b // c"));
+}
+
+QTEST_MAIN(tst_PadDiskChanges)
+#include "tst_PadDiskChanges.moc"
