@@ -130,9 +130,9 @@ DocumentRead ReadDocument(const QString &path)
     const modAPI::ReadOutcome read = modAPI::ReadRegularFile(path, LargestDocumentFile);
     switch (read.status) {
     case modAPI::ReadOutcome::Status::CannotOpen:
-        return {DocumentRead::Status::CannotOpen, {}, {}, false, {}};
+        return {DocumentRead::Status::CannotOpen, {}, {}, false, {}, {}};
     case modAPI::ReadOutcome::Status::TooLarge:
-        return {DocumentRead::Status::TooLarge, {}, {}, false, {}};
+        return {DocumentRead::Status::TooLarge, {}, {}, false, {}, {}};
     case modAPI::ReadOutcome::Status::Read:
         break;
     }

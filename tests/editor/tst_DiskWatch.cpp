@@ -195,7 +195,7 @@ void tst_DiskWatch::own_save_is_no_change()
     watch.Watch(path, ReadDocument(path).snapshot);
     DocumentFormat format;
     FileSnapshot written;
-    QVERIFY(WriteDocument(path, QStringLiteral("saved by us"), format, &written).ok);
+    QVERIFY(WriteDocument(path, QStringLiteral("saved by us"), format, modAPI::MissingLinkTarget::Refuse, &written).ok);
     watch.Watch(path, written);
     QTRY_VERIFY(Saw(checked, DiskState::Unchanged));
     QVERIFY(!Saw(checked, DiskState::Changed));
