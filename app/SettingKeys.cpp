@@ -7,7 +7,7 @@ QList<QPair<QString, QString>> All()
     QList<QPair<QString, QString>> keys;
     for (int number = 1; number <= RecentFiles.count; ++number)
         keys.append({RecentFiles.section, RecentFiles.Key(number)});
-    for (const Boolean &entry : {BraceFormat, HTMLCase, JSPEnabled, AltBaseURL, WindowState})
+    for (const Boolean &entry : {BraceFormat, HTMLCase, JSPEnabled, AltBaseURL, WindowState, SyntaxHighlighting, LineNumbers})
         keys.append({entry.section, entry.key});
     for (const Integer &entry : {Indent, LastNewJava, PreviewPane, RefreshDelay, LastNew})
         keys.append({entry.section, entry.key});

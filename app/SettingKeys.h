@@ -82,6 +82,9 @@ inline constexpr Screen WindowLeft{"Window Settings"_L1, "WindowLeft"_L1, true, 
 inline constexpr Screen WindowTop{"Window Settings"_L1, "WindowTop"_L1, false, 0.05, 0, 100};
 inline constexpr Boolean WindowState{"Window Settings"_L1, "WindowState"_L1, true};
 
+inline constexpr Boolean SyntaxHighlighting{"Editor"_L1, "SyntaxHighlighting"_L1, true};
+inline constexpr Boolean LineNumbers{"Editor"_L1, "LineNumbers"_L1, true};
+
 inline constexpr Text CommandWindowPath{"Miscellaneous Settings"_L1, "Command Window Path"_L1, [] { return QString(); }};
 inline constexpr Integer LastNew{"Miscellaneous Settings"_L1, "LastNew"_L1, 1, 1, 4};
 

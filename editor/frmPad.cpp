@@ -9,7 +9,6 @@
 #include "app/modUtility.h"
 #include "editor/CaretPosition.h"
 #include "editor/DocumentFont.h"
-#include "editor/DocumentTextArea.h"
 #include "editor/KeyboardRules.h"
 #include "editor/OpenDocuments.h"
 #include "editor/PadDiskWatch.h"
@@ -75,7 +74,7 @@ bool HasFiles(const QMimeData *data)
 } // namespace
 
 frmPad::frmPad(QWidget *parent)
-    : QWidget(parent), textArea(new DocumentTextArea(this)), statusBar(new PadStatusBar(this)),
+    : QWidget(parent), textArea(new CodeTextArea(this)), statusBar(new PadStatusBar(this)),
       previewPane(new PreviewPane(this)), saveDialog(new DeferredFileDialog(this)), buffer(new TextAreaBuffer(textArea)),
       diskWatch(new PadDiskWatch(this)), menus(CommandMenus::Build(this, this, FrameMenus()))
 {
@@ -209,6 +208,7 @@ void frmPad::SetEnvironment(DocumentEnvironment value)
     PointerGuard busy(Qt::BusyCursor);
     const int code = static_cast<int>(value);
     environment = (code >= 0 && code <= 2) ? value : DocumentEnvironment::Text;
+    textArea->SetEnvironment(environment);
     for (const DocumentEnvironment each : Environments) {
         menus.Action(EnvironmentItemName(each))->setChecked(each == environment);
         statusBar->SetBevel(EnvironmentPanel(each), each == environment ? 1 : 2);
@@ -285,6 +285,7 @@ void frmPad::UpdateSettings()
     const bool servlet = environment == DocumentEnvironment::Java && JspEnabled();
     menus.Menu(QStringLiteral("mnuServlet"))->menuAction()->setVisible(servlet);
     menus.Action(QStringLiteral("mnuHelpServlet"))->setVisible(servlet);
+    textArea->UpdateSettings();
     LayOut();
     previewPane->LayOut();
     updateTimer.setInterval(RefreshDelay());

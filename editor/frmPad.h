@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandMenus.h"
+#include "editor/CodeTextArea.h"
 #include "editor/DocumentFormat.h"
 #include "editor/DocumentModes.h"
 #include "editor/FileSnapshot.h"
@@ -115,7 +116,7 @@ private:
     bool KeyDown(QKeyEvent *event);
     void RebindFile(const QString &path);
 
-    QPlainTextEdit *textArea;
+    CodeTextArea *textArea;
     PadStatusBar *statusBar;
     PreviewPane *previewPane;
     DeferredFileDialog *saveDialog;

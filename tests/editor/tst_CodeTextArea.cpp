@@ -1,0 +1,205 @@
+#include "app/SettingsStore.h"
+#include "editor/CodeTextArea.h"
+#include "editor/EditBuffer.h"
+#include "editor/LineNumberGutter.h"
+#include "editor/SyntaxHighlighter.h"
+#include "support/DocumentWindows.h"
+
+#include <QAction>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void UseEditorSetting(const QString &key, bool on)
+{
+    SettingsStore::Program().SaveSetting(QStringLiteral("Editor"), key, on ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+CodeTextArea *AreaOf(frmPad *document)
+{
+    return qobject_cast<CodeTextArea *>(document->Text1());
+}
+
+// Blocks of the document that carry highlighter formats.
+int ColouredBlocks(frmPad *document)
+{
+    int coloured = 0;
+    for (QTextBlock block = document->Text1()->document()->firstBlock(); block.isValid(); block = block.next())
+        coloured += block.layout()->formats().isEmpty() ? 0 : 1;
+    return coloured;
+}
+
+} // namespace
+
+class tst_CodeTextArea : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void gutter_width_follows_line_count_data();
+    void gutter_width_follows_line_count();
+    void switches_turn_each_off_data();
+    void switches_turn_each_off();
+    void highlighted_file_saves_byte_for_byte_data();
+    void highlighted_file_saves_byte_for_byte();
+    void typed_code_is_coloured();
+    void caret_line_band_and_matching_bracket();
+
+private:
+    std::unique_ptr<MainWindowFixture> fixture;
+};
+
+void tst_CodeTextArea::init()
+{
+    fixture = std::make_unique<MainWindowFixture>();
+}
+
+void tst_CodeTextArea::cleanup()
+{
+    fixture.reset();
+}
+
+void tst_CodeTextArea::gutter_width_follows_line_count_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("digits");
+    QTest::newRow("one_line_keeps_room_for_two_digits") << 1 << 2;
+    QTest::newRow("ninety_nine_lines") << 99 << 2;
+    QTest::newRow("hundred_lines_widen_it") << 100 << 3;
+    QTest::newRow("ten_thousand_lines") << 10000 << 5;
+}
+
+void tst_CodeTextArea::gutter_width_follows_line_count()
+{
+    QFETCH(int, lines);
+    QFETCH(int, digits);
+    frmPad *document = ShowUntitledDocument(DocumentEnvironment::Java);
+    document->LoadText(QStringList(lines, QStringLiteral("x")).join(QStringLiteral("\r\n")));
+    const CodeTextArea *area = AreaOf(document);
+    QCOMPARE(area->blockCount(), lines);
+    const LineNumberGutter *gutter = area->Gutter();
+    QVERIFY(gutter->isVisible());
+    const int nine = area->fontMetrics().horizontalAdvance(QLatin1Char('9'));
+    QCOMPARE(gutter->width() - gutter->WidthFor(1), (digits - 2) * nine);
+    QCOMPARE(gutter->width(), gutter->WidthFor(lines));
+    // The text starts right of the gutter, which spans the area's height.
+    QCOMPARE(area->viewport()->geometry().left(), gutter->geometry().right() + 1);
+    QCOMPARE(gutter->height(), area->viewport()->height());
+
+    // Deleting lines narrows it again.
+    document->LoadText(QStringLiteral("x"));
+    QCOMPARE(gutter->width(), gutter->WidthFor(1));
+}
+
+void tst_CodeTextArea::switches_turn_each_off_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("syntax_highlighting") << "SyntaxHighlighting";
+    QTest::newRow("line_numbers") << "LineNumbers";
+}
+
+void tst_CodeTextArea::switches_turn_each_off()
+{
+    QFETCH(QString, key);
+    const bool highlighting = key != u"SyntaxHighlighting";
+    const bool numbers = key != u"LineNumbers";
+    UseEditorSetting(key, false);
+    const QString path = fixture->environment.WriteFile(QStringLiteral("A.java"), "/* note */\r\npublic class A {}\r\n");
+    frmPad *document = OpenFile(path);
+    QVERIFY(document);
+    const CodeTextArea *area = AreaOf(document);
+    QTRY_VERIFY(!area->Highlighter()->Pending());
+    QCOMPARE(ColouredBlocks(document) == 2, highlighting);
+    QCOMPARE(area->Gutter()->isVisible(), numbers);
+    QCOMPARE(area->viewport()->geometry().left() > area->contentsRect().left(), numbers);
+
+    // Turned on again, as the Options dialog's Apply reaches every document.
+    UseEditorSetting(key, true);
+    document->UpdateSettings();
+    QTRY_VERIFY(!area->Highlighter()->Pending());
+    QCOMPARE(ColouredBlocks(document), 2);
+    QVERIFY(area->Gutter()->isVisible());
+    QCOMPARE(area->viewport()->geometry().left(), area->Gutter()->geometry().right() + 1);
+    QVERIFY(!document->Modified());
+}
+
+void tst_CodeTextArea::highlighted_file_saves_byte_for_byte_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("java_crlf") << "Hello.java"
+                               << QByteArray("/* open\r\n\t still */ @Deprecated\r\npublic class Hello {\r\n\tString s = \"a\\\"b\\u0041\"; // end  \r\n"
+                                             "\tchar c = '\\''; long n = 0x1FL;\r\n}\r\n");
+    QTest::newRow("jsp_lf") << "page.jsp"
+                            << QByteArray("<%@ page import=\"java.util.*\" %>\n<html><!-- c -->\n<% for (int i = 0; i < 2; i++) { %>\n"
+                                          "<a href=\"<%= i %>\">&amp;</a>\n<% } %><script>if (a<b) {}</script>\n");
+    QTest::newRow("latin1_text") << "notes.txt" << QByteArray("caf\xe9 /* not code \"\n");
+    // More lines than one change colours at once: the rest is coloured later, by slices.
+    QByteArray longer;
+    for (int line = 0; line < 2 * SyntaxHighlighter::ChangeBlocks; ++line)
+        longer += "\tint n" + QByteArray::number(line) + " = 1; /* x */\r\n";
+    QTest::newRow("java_longer_than_one_change") << "Long.java" << longer;
+}
+
+void tst_CodeTextArea::highlighted_file_saves_byte_for_byte()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = fixture->environment.WriteFile(name, bytes);
+    frmPad *document = OpenFile(path);
+    QVERIFY(document);
+    QTRY_VERIFY(!AreaOf(document)->Highlighter()->Pending());
+    QCOMPARE(ColouredBlocks(document) > 0, document->Environment() != DocumentEnvironment::Text);
+    QVERIFY(!document->Modified()); // colouring is no change of the text
+    QVERIFY(!document->Buffer().CanUndo());
+    document->Menus().Action(QStringLiteral("mnuFileSave"))->trigger();
+    QCOMPARE(fixture->environment.ReadFile(path), bytes);
+}
+
+void tst_CodeTextArea::typed_code_is_coloured()
+{
+    frmPad *document = ShowUntitledDocument(DocumentEnvironment::Java);
+    QTest::keyClicks(document->Text1(), QStringLiteral("return null; // done"));
+    const QList<QTextLayout::FormatRange> ranges = document->Text1()->document()->firstBlock().layout()->formats();
+    QStringList kinds;
+    for (const QTextLayout::FormatRange &range : ranges)
+        kinds.append(QStringLiteral("%1+%2:%3").arg(range.start).arg(range.length).arg(range.format.intProperty(SyntaxFormats::KindProperty)));
+    QCOMPARE(kinds, QStringList({QStringLiteral("0+6:%1").arg(int(TokenKind::Keyword)), QStringLiteral("7+4:%1").arg(int(TokenKind::Literal)),
+                                 QStringLiteral("13+7:%1").arg(int(TokenKind::Comment))}));
+
+    // Switched to Text, the colours go.
+    document->SetEnvironment(DocumentEnvironment::Text);
+    QTRY_COMPARE(ColouredBlocks(document), 0);
+}
+
+void tst_CodeTextArea::caret_line_band_and_matching_bracket()
+{
+    frmPad *document = ShowUntitledDocument(DocumentEnvironment::Java);
+    document->LoadText(QStringLiteral("int x;\r\nf(a[0]);"));
+    QTRY_VERIFY(!AreaOf(document)->Highlighter()->Pending());
+    const auto marks = [document] {
+        QStringList found;
+        for (const QTextEdit::ExtraSelection &mark : document->Text1()->extraSelections()) {
+            if (mark.format.boolProperty(QTextFormat::FullWidthSelection))
+                found.append(QStringLiteral("line %1").arg(mark.cursor.blockNumber()));
+            else
+                found.append(QStringLiteral("%1-%2").arg(mark.cursor.selectionStart()).arg(mark.cursor.selectionEnd()));
+        }
+        return found;
+    };
+    document->Buffer().SetSelStart(0);
+    QCOMPARE(marks(), QStringList{QStringLiteral("line 0")});
+    document->Buffer().SetSelStart(9); // after "f(" on the second line, 0-based offsets count CR LF
+    QCOMPARE(marks(), QStringList({QStringLiteral("line 1"), QStringLiteral("8-9"), QStringLiteral("13-14")}));
+    document->Buffer().SetSelStart(13); // between "0" and "]": the bracket after the caret wins
+    QCOMPARE(marks(), QStringList({QStringLiteral("line 1"), QStringLiteral("12-13"), QStringLiteral("10-11")}));
+    document->Buffer().SetSelStart(2); // a bracket-free spot: the band alone
+    QCOMPARE(marks(), QStringList{QStringLiteral("line 0")});
+}
+
+QTEST_MAIN(tst_CodeTextArea)
+#include "tst_CodeTextArea.moc"
