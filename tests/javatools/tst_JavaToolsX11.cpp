@@ -1,0 +1,106 @@
+#include "StubPrograms.h"
+#include "app/SettingsStore.h"
+#include "javatools/frmCompile.h"
+#include "javatools/frmRunApp.h"
+#include "support/DocumentWindows.h"
+#include "support/ExternalTool.h"
+#include "support/ModalAnswer.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QtTest>
+
+// F5 and F6 pressed on a real X server with a US keyboard: the Debug Window closes with
+// Enter, and in Run Application the characters that take Shift ("$", "_") are discarded like
+// the others a class name cannot hold, while Enter runs the class.
+class tst_JavaToolsX11 : public QObject {
+    Q_OBJECT
+
+    static bool Xdotool(const QStringList &arguments) { return RunTool(QStringLiteral("xdotool"), arguments, QString()).ok; }
+    static bool Key(const QString &key) { return Xdotool({QStringLiteral("key"), key}); }
+
+    std::unique_ptr<MainWindowFixture> fixture;
+
+    TestEnvironment &Files() { return fixture->environment; }
+    frmPad *ActiveJavaDocument();
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup() { fixture.reset(); }
+    void f5_then_enter_closes_the_debug_window();
+    void f6_typed_class_name_and_enter_runs();
+};
+
+void tst_JavaToolsX11::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "runs on an X server (xvfb-run)");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(), "xdotool is needed");
+    QVERIFY(RunTool(QStringLiteral("setxkbmap"), {QStringLiteral("us")}, QString()).ok);
+}
+
+void tst_JavaToolsX11::init()
+{
+    fixture = std::make_unique<MainWindowFixture>();
+    fixture->window.activateWindow();
+}
+
+frmPad *tst_JavaToolsX11::ActiveJavaDocument()
+{
+    frmPad *document = OpenFile(Files().WriteFile(
+        QStringLiteral("src/app/Foo.java"),
+        "package app;\npublic class Foo {\n    public static void main(String[] args) {\n"
+        "        System.out.println(\"ran \" + args.length);\n    }\n}\n"));
+    if (document == nullptr || !QTest::qWaitForWindowActive(&fixture->window))
+        return nullptr;
+    document->Text1()->setFocus();
+    return QTest::qWaitFor([document] { return document->Text1()->hasFocus(); }) ? document : nullptr;
+}
+
+void tst_JavaToolsX11::f5_then_enter_closes_the_debug_window()
+{
+    QVERIFY(ActiveJavaDocument());
+    QString shown;
+    WhenModal<frmCompile>([&](frmCompile *window) {
+        shown = window->OutputText();
+        if (!QTest::qWaitForWindowActive(window) || !Key(QStringLiteral("Return")))
+            window->reject(); // a failed step must not leave the window waiting
+    });
+    QVERIFY(Key(QStringLiteral("F5")));
+    QTRY_VERIFY_WITH_TIMEOUT(shown.endsWith(QStringLiteral("compiled successfully.")), 20000);
+    QTRY_VERIFY(!frmCompile::Busy()); // Enter pressed Close and Start returned
+    QVERIFY(QFile::exists(Files().Folder() + QStringLiteral("src/app/Foo.class")));
+}
+
+void tst_JavaToolsX11::f6_typed_class_name_and_enter_runs()
+{
+    const QString record = Files().Folder() + QStringLiteral("record.txt");
+    SettingsStore::Program().SaveSetting(QStringLiteral("Miscellaneous Settings"), QStringLiteral("Command Window Path"),
+                                         WriteStubTerminal(Files(), QStringLiteral("terminal"), record));
+    QVERIFY(ActiveJavaDocument());
+    QString typed;
+    WhenModal<frmRunApp>([&](frmRunApp *dialog) {
+        // xdotool would read a leading "-" as an option.
+        const bool driven = QTest::qWaitForWindowActive(dialog)
+                            && QTest::qWaitFor([dialog] { return dialog->txtCN->hasFocus(); })
+                            && Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                                        QStringLiteral("_ -$x")})
+                            && QTest::qWaitFor([&] { return dialog->txtCN->text().endsWith(QLatin1Char('x')); });
+        typed = dialog->txtCN->text();
+        // The class that was typed into is not there; the one read from the source runs.
+        dialog->txtCN->setText(QStringLiteral("app.Foo"));
+        if (!driven || !Key(QStringLiteral("Return")) || !QTest::qWaitFor([&] { return QFile::exists(record); }))
+            QFile::remove(record);
+        dialog->reject();
+    });
+    QVERIFY(Key(QStringLiteral("F6")));
+    QTRY_VERIFY_WITH_TIMEOUT(!typed.isEmpty(), 20000);
+    QTRY_VERIFY(!frmCompile::Busy());
+    QCOMPARE(typed, QStringLiteral("app.Foox"));
+    QVERIFY(QFile::exists(record));
+    QVERIFY(QString::fromUtf8(Files().ReadFile(record)).contains(QStringLiteral("Korvel is now launching app.Foo . . .\nran 0\n")));
+}
+
+QTEST_MAIN(tst_JavaToolsX11)
+#include "tst_JavaToolsX11.moc"
