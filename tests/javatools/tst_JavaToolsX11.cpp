@@ -64,8 +64,13 @@ void tst_JavaToolsX11::f5_then_enter_closes_the_debug_window()
     QString shown;
     WhenModal<frmCompile>([&](frmCompile *window) {
         shown = window->OutputText();
-        if (!QTest::qWaitForWindowActive(window) || !Key(QStringLiteral("Return")))
-            window->reject(); // a failed step must not leave the window waiting
+        window->activateWindow(); // without a window manager a new window may not get the focus
+        const bool closed = QTest::qWaitForWindowActive(window) && Key(QStringLiteral("Return"))
+                            && QTest::qWaitFor([window] { return !window->isVisible(); });
+        if (!closed) {
+            shown.clear(); // the test fails, and a failed step must not leave the window waiting
+            window->reject();
+        }
     });
     QVERIFY(Key(QStringLiteral("F5")));
     QTRY_VERIFY_WITH_TIMEOUT(shown.endsWith(QStringLiteral("compiled successfully.")), 20000);
@@ -82,6 +87,7 @@ void tst_JavaToolsX11::f6_typed_class_name_and_enter_runs()
     QString typed;
     WhenModal<frmRunApp>([&](frmRunApp *dialog) {
         // xdotool would read a leading "-" as an option.
+        dialog->activateWindow();
         const bool driven = QTest::qWaitForWindowActive(dialog)
                             && QTest::qWaitFor([dialog] { return dialog->txtCN->hasFocus(); })
                             && Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
