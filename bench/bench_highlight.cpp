@@ -3,6 +3,7 @@
 // opens a comment at the top (the state change runs through the whole text), and a 5 MB
 // paste into an empty area: the time the paste holds the window, the longest single slice
 // of the colouring that follows, and the time until the colouring is complete.
+// The same figures for a bare QPlainTextEdit are given first, as the floor.
 // Run with QT_QPA_PLATFORM=offscreen.
 
 #include "app/SettingsStore.h"
@@ -37,11 +38,12 @@ QString JavaText(int bytes)
     return text;
 }
 
-// Runs the event loop until the highlighter has no work left; the longest event-loop turn in ms.
-double SettleLongestTurn(const SyntaxHighlighter &highlighter)
+// Runs the event loop until the highlighter (if any) has no work left; the longest
+// event-loop turn in ms.
+double SettleLongestTurn(const SyntaxHighlighter *highlighter)
 {
     double longest = 0;
-    while (highlighter.Pending()) {
+    while (highlighter != nullptr && highlighter->Pending()) {
         QElapsedTimer turn;
         turn.start();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -50,7 +52,7 @@ double SettleLongestTurn(const SyntaxHighlighter &highlighter)
     return longest;
 }
 
-double MedianKeystroke(CodeTextArea &area, int position)
+double MedianKeystroke(QPlainTextEdit &area, int position)
 {
     std::vector<double> times;
     for (int run = 0; run < Keystrokes; ++run) {
@@ -68,21 +70,17 @@ double MedianKeystroke(CodeTextArea &area, int position)
     return times[Keystrokes / 2];
 }
 
-void Measure(bool highlighting, const QString &text)
+void Measure(const char *name, QPlainTextEdit &area, const SyntaxHighlighter *highlighter, const QString &text)
 {
-    SettingsStore::Program().SaveSetting(QStringLiteral("Editor"), QStringLiteral("SyntaxHighlighting"),
-                                         highlighting ? QStringLiteral("True") : QStringLiteral("False"));
-    CodeTextArea area;
     area.resize(800, 600);
     area.show();
-    area.SetEnvironment(DocumentEnvironment::Java);
     QApplication::clipboard()->setText(text);
 
     QElapsedTimer clock;
     clock.start();
     area.paste();
     const double paste = clock.nsecsElapsed() / 1e6;
-    const double longest = SettleLongestTurn(*area.Highlighter());
+    const double longest = SettleLongestTurn(highlighter);
     const double coloured = clock.nsecsElapsed() / 1e6;
 
     const double middle = MedianKeystroke(area, int(text.size() / 2));
@@ -90,12 +88,11 @@ void Measure(bool highlighting, const QString &text)
     QTextCursor top(area.document());
     top.insertText(QStringLiteral("/*"));
     const double opening = clock.nsecsElapsed() / 1e6;
-    const double openingTurn = SettleLongestTurn(*area.Highlighter());
+    const double openingTurn = SettleLongestTurn(highlighter);
     const double openingDone = clock.nsecsElapsed() / 1e6;
 
-    std::printf("highlighting %-3s  paste %8.1f ms  longest slice %6.1f ms  coloured after %8.1f ms\n", highlighting ? "on" : "off",
-                paste, longest, coloured);
-    std::printf("                  keystroke %6.1f us (median)   '/*' at the top %6.1f ms, longest slice %6.1f ms, done after %8.1f ms\n",
+    std::printf("%-18s paste %8.1f ms  longest slice %6.1f ms  coloured after %8.1f ms\n", name, paste, longest, coloured);
+    std::printf("                   keystroke %6.1f us (median)   '/*' at the top %6.1f ms, longest slice %6.1f ms, done after %8.1f ms\n",
                 middle, opening, openingTurn, openingDone);
 }
 
@@ -108,7 +105,16 @@ int main(int argc, char *argv[])
     SettingsStore::UseFile(settingsFolder.filePath(QStringLiteral("Korvel.ini")));
     const QString text = JavaText(5 * 1024 * 1024);
     std::printf("%lld characters, %lld lines\n", (long long)text.size(), (long long)text.count(u'\n'));
-    Measure(false, text);
-    Measure(true, text);
+    {
+        QPlainTextEdit bare;
+        Measure("plain text area", bare, nullptr, text);
+    }
+    for (const bool highlighting : {false, true}) {
+        SettingsStore::Program().SaveSetting(QStringLiteral("Editor"), QStringLiteral("SyntaxHighlighting"),
+                                             highlighting ? QStringLiteral("True") : QStringLiteral("False"));
+        CodeTextArea area;
+        area.SetEnvironment(DocumentEnvironment::Java);
+        Measure(highlighting ? "highlighting on" : "highlighting off", area, area.Highlighter(), text);
+    }
     return 0;
 }
