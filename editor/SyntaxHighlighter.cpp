@@ -11,21 +11,29 @@
 #include <algorithm>
 
 SyntaxHighlighter::SyntaxHighlighter(QTextDocument *document)
-    : QSyntaxHighlighter(static_cast<QObject *>(document)), formats(QGuiApplication::palette()), pendingStart(document),
-      pendingEnd(document)
+    : QSyntaxHighlighter(static_cast<QObject *>(document)), target(document), formats(QGuiApplication::palette()),
+      pendingStart(document), pendingEnd(document)
 {
     // Ahead of the highlighter's own handler, so that every change starts with a fresh budget.
     connect(document, &QTextDocument::contentsChange, this, &SyntaxHighlighter::DocumentChanged);
-    setDocument(document);
-    // A document with text gets a whole pass queued, and until it has run the highlighter
-    // would ignore every change; without rules yet this pass costs next to nothing.
-    if (!document->isEmpty()) {
-        const QSignalBlocker quiet(document);
-        rehighlight();
-    }
     sliceTimer.setSingleShot(true);
     sliceTimer.setInterval(0);
     connect(&sliceTimer, &QTimer::timeout, this, &SyntaxHighlighter::HighlightSlice);
+}
+
+// Until a document first needs colours the highlighter stays off it, so that a plain text
+// costs nothing per change, however large.
+void SyntaxHighlighter::Attach()
+{
+    if (document() != nullptr)
+        return;
+    setDocument(target);
+    // A document with text gets a whole pass queued, and until it has run the highlighter
+    // would ignore every change; without a budget this pass only marks the blocks pending.
+    if (!target->isEmpty()) {
+        const QSignalBlocker quiet(target);
+        rehighlight();
+    }
 }
 
 void SyntaxHighlighter::SetEnvironment(DocumentEnvironment value)
@@ -33,7 +41,10 @@ void SyntaxHighlighter::SetEnvironment(DocumentEnvironment value)
     if (value == environment)
         return;
     environment = value;
-    RehighlightAll();
+    if (environment != DocumentEnvironment::Text)
+        Attach();
+    if (document() != nullptr)
+        RehighlightAll();
 }
 
 void SyntaxHighlighter::SetPalette(const QPalette &palette)
@@ -45,8 +56,7 @@ void SyntaxHighlighter::SetPalette(const QPalette &palette)
 
 void SyntaxHighlighter::RehighlightAll()
 {
-    const QTextDocument *text = document();
-    MarkPending(text->firstBlock(), text->lastBlock());
+    MarkPending(target->firstBlock(), target->lastBlock());
     HighlightSlice();
 }
 

@@ -39,8 +39,10 @@ private:
     // Highlights the pending blocks, then on while states change, within SliceBlocks.
     void HighlightSlice();
     void MarkPending(const QTextBlock &first, const QTextBlock &last);
+    void Attach();
     void RehighlightAll();
 
+    QTextDocument *target;
     DocumentEnvironment environment = DocumentEnvironment::Text;
     SyntaxFormats formats;
     SyntaxTokens tokens;
