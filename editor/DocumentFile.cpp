@@ -14,12 +14,14 @@ namespace {
 
 using Encoding = DocumentFormat::Encoding;
 
-// The text document takes these characters as line and frame breaks, so the text holds
-// stand-ins for them, taken from the noncharacters that Unicode leaves for internal use.
-constexpr std::array<std::pair<char16_t, char16_t>, 3> StandIns{{
+// The text document takes these characters as line and frame breaks, and shows U+2028 as
+// a break inside its line, so the text holds stand-ins for them, taken from the
+// noncharacters that Unicode leaves for internal use.
+constexpr std::array<std::pair<char16_t, char16_t>, 4> StandIns{{
     {u'\u2029', u'\uFDD2'},
     {u'\uFDD0', u'\uFDD3'},
     {u'\uFDD1', u'\uFDD4'},
+    {u'\u2028', u'\uFDD5'},
 }};
 
 const QByteArray Utf16LittleEndianMark("\xff\xfe");

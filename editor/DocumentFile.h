@@ -17,8 +17,8 @@ struct DocumentRead {
     enum class Status { Read, CannotOpen, TooLarge, Binary };
     Status status = Status::CannotOpen;
     // CR LF line ends, one final line break of the file removed. The characters that the
-    // text document takes as line and frame breaks (U+2029, U+FDD0, U+FDD1) appear as
-    // stand-ins from the noncharacters, which WriteDocument turns back.
+    // text document takes or shows as breaks appear as stand-ins (WithStandIns), which
+    // WriteDocument turns back.
     QString text;
     DocumentFormat format; // what the file was read as
     // Saving the text unchanged would not give the file's characters back: the file holds
@@ -28,8 +28,8 @@ struct DocumentRead {
     FileSnapshot snapshot; // the bytes read, to tell later whether the file changed
 };
 
-// Text with the characters that the text document takes as breaks (U+2029, U+FDD0, U+FDD1)
-// replaced by the stand-ins that the text area holds instead, and back.
+// Text with the characters that the text document takes or shows as breaks (U+2029, U+FDD0,
+// U+FDD1, U+2028) replaced by the stand-ins that the text area holds instead, and back.
 QString WithStandIns(QString text);
 QString WithoutStandIns(QString text);
 

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 
 // The document window's text area. It holds stand-ins for the characters that the text
-// document takes as breaks; text leaving it through the clipboard or a drag carries the
+// document takes or shows as breaks; text leaving it through the clipboard or a drag carries the
 // characters themselves, and text coming in is held the same way.
 class DocumentTextArea : public QPlainTextEdit {
     Q_OBJECT

@@ -162,7 +162,7 @@ void tst_DocumentFile::every_character_survives_load_and_save()
     // stand-ins, in files within the size limit, each character between two letters so
     // that none stands at a line's edge.
     TestEnvironment environment;
-    const QList<char32_t> standIns{0xFDD2, 0xFDD3, 0xFDD4};
+    const QList<char32_t> standIns{0xFDD2, 0xFDD3, 0xFDD4, 0xFDD5};
     QList<char32_t> characters;
     for (char32_t character = 1; character < 0x110000; ++character) {
         if (character == '\r' || character == '\n' || (character >= 0xD800 && character < 0xE000) || standIns.contains(character))
@@ -199,7 +199,8 @@ void tst_DocumentFile::unholdable_files_open_read_only_data()
     QTest::newRow("holds_the_last_stand_in") << QByteArray("\xef\xb7\x94\n") << true;
     QTest::newRow("utf16_mark_with_odd_length") << QByteArray("\xff\xfex\0y", 5) << true;
     QTest::newRow("utf16_big_endian_mark_with_odd_length") << QByteArray("\xfe\xff\0x\0", 5) << true;
-    QTest::newRow("next_noncharacter_is_held") << QByteArray("\xef\xb7\x95\n") << false;
+    QTest::newRow("holds_the_line_separator_stand_in") << QByteArray("\xef\xb7\x95\n") << true;
+    QTest::newRow("next_noncharacter_is_held") << QByteArray("\xef\xb7\x96\n") << false;
 }
 
 void tst_DocumentFile::unholdable_files_open_read_only()

@@ -10,6 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringEncoder>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -41,6 +44,18 @@ private:
     QMessageBox::StandardButton button;
     QTimer timer;
 };
+
+// The lines the text area shows: more than the document's lines when a character breaks one.
+int ShownLines(frmPad *document)
+{
+    int lines = 0;
+    QTextDocument *text = document->Text1()->document();
+    for (QTextBlock block = text->firstBlock(); block.isValid(); block = block.next()) {
+        text->documentLayout()->blockBoundingRect(block); // lays the block out
+        lines += block.layout()->lineCount();
+    }
+    return lines;
+}
 
 void AppendText(frmPad *document, const QString &text)
 {
@@ -102,6 +117,7 @@ void tst_PadFileFormats::reserved_characters_survive_the_window_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("paragraph_separator") << QByteArray("class A {\xe2\x80\xa9}\n");
     QTest::newRow("frame_marks") << QByteArray("a\xef\xb7\x90" "b\xef\xb7\x91" "c\r\nd\r\n");
+    QTest::newRow("line_separator") << QByteArray("a\xe2\x80\xa8" "b\nc\n");
     QTest::newRow("nul_line_separator_and_zero_width_space") << QByteArray("a\0b\xe2\x80\xa8" "c\xef\xbb\xbf" "d\n", 12);
 }
 
@@ -113,6 +129,7 @@ void tst_PadFileFormats::reserved_characters_survive_the_window()
     QVERIFY(document);
     QVERIFY(!document->Text1()->isReadOnly());
     const int lines = document->Buffer().LineCount();
+    QCOMPARE(ShownLines(document), lines);
 
     document->Menus().Action("mnuFileSave")->trigger();
     QCOMPARE(Files().ReadFile(path), bytes);
