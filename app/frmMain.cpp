@@ -6,6 +6,7 @@
 #include "app/CommandTable.h"
 #include "app/ImageList.h"
 #include "app/OpenRequest.h"
+#include "app/RecoveryOffer.h"
 #include "app/SettingsStore.h"
 #include "app/WindowGeometry.h"
 #include "app/modAction.h"
@@ -224,6 +225,7 @@ void frmMain::Load(const QString &commandLinePath)
     }
     CommDlg->setDirectory(folder);
     RebuildRecentMenus();
+    OfferRecoveredDocuments();
     if (!commandLinePath.isEmpty())
         OpenDocumentFile(commandLinePath);
 }

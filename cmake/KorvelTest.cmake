@@ -18,5 +18,5 @@ function(korvel_add_test name source)
   file(MAKE_DIRECTORY ${home}/runtime)
   set_tests_properties(${name} PROPERTIES
     TIMEOUT 300
-    ENVIRONMENT "QT_QPA_PLATFORM=${platform};HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_RUNTIME_DIR=${home}/runtime;KORVEL_BINARY=$<TARGET_FILE:korvel>")
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_STATE_HOME=${home}/state;XDG_RUNTIME_DIR=${home}/runtime;KORVEL_BINARY=$<TARGET_FILE:korvel>")
 endfunction()

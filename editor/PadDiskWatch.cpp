@@ -3,6 +3,7 @@
 #include "app/FileOpener.h"
 #include "editor/DocumentFile.h"
 #include "editor/EditBuffer.h"
+#include "editor/PadRecovery.h"
 #include "editor/frmPad.h"
 
 #include <QMessageBox>
@@ -42,6 +43,7 @@ void PadDiskWatch::Act(DiskState state)
     case Reaction::ReportMissing:
         // The text stays as it was; as modified, a save writes the file back.
         document->SetModified(true);
+        document->Recovery().Arm();
         QMessageBox::warning(document, Korvel,
                              QStringLiteral("The file [") + Path()
                                  + QStringLiteral("] has been deleted or moved away.\nIts text stays open; saving "

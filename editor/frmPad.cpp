@@ -12,6 +12,7 @@
 #include "editor/KeyboardRules.h"
 #include "editor/OpenDocuments.h"
 #include "editor/PadDiskWatch.h"
+#include "editor/PadRecovery.h"
 #include "editor/PadStatusBar.h"
 #include "editor/PreviewFile.h"
 #include "editor/PreviewPane.h"
@@ -108,6 +109,7 @@ frmPad::frmPad(QWidget *parent)
     updateTimer.setInterval(RefreshDelay());
     connect(&updateTimer, &QTimer::timeout, this, &frmPad::RefreshPreview);
     connect(buffer, &EditBuffer::Changed, this, &frmPad::TextChanged);
+    recovery = new PadRecovery(this); // after the ID, and heard after TextChanged has set Modified
 
     connect(statusBar, &PadStatusBar::PanelClicked, this, [this](StatusPanel panel) {
         for (const DocumentEnvironment each : Environments) {
@@ -365,6 +367,7 @@ void frmPad::Unload()
         return;
     unloading = true;
     diskWatch->Stop();
+    recovery->Remove();
     file.close();
     Application::Current().Documents().Remove(this);
     if (Application::Current().Documents().IsEmpty()) {

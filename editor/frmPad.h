@@ -13,6 +13,7 @@
 
 class EditBuffer;
 class PadDiskWatch;
+class PadRecovery;
 class PadStatusBar;
 class PreviewPane;
 class DeferredFileDialog;
@@ -66,6 +67,8 @@ public:
     PreviewPane *picPreview() const { return previewPane; }
     // The watch on the document's file for changes made outside the editor.
     PadDiskWatch &DiskWatcher() const { return *diskWatch; }
+    // The recovery file kept while the document has unsaved changes.
+    PadRecovery &Recovery() const { return *recovery; }
     // The Save As dialog.
     DeferredFileDialog *CommDlg() const { return saveDialog; }
     // The preview's refresh timer, armed by a change of the text.
@@ -133,5 +136,6 @@ private:
     bool unloading = false;
     EditBuffer *buffer;
     PadDiskWatch *diskWatch;
+    PadRecovery *recovery = nullptr;
     CommandMenus menus;
 };

@@ -10,6 +10,7 @@
 #include "editor/EditBuffer.h"
 #include "editor/OpenDocuments.h"
 #include "editor/PadDiskWatch.h"
+#include "editor/PadRecovery.h"
 #include "editor/PreviewPane.h"
 #include "editor/PrintPainter.h"
 #include "javatools/modJava.h"
@@ -125,6 +126,7 @@ bool frmPad::WriteDocumentFile(const QString &path)
     SetCaption(path);
     diskWatch->Watch(path, written);
     modified = false;
+    recovery->Remove();
     previewPane->EnableBaseUrl(textArea->palette().color(QPalette::Base));
     buffer->EmptyUndo();
     saveDialog->setDirectory(FolderOf(path));

@@ -11,6 +11,9 @@
 TestEnvironment::TestEnvironment()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Recovery files of this environment's documents stay in it, and none left by an
+    // earlier run is offered to this one.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(Folder() + QStringLiteral("state")));
     SettingsStore::UseFile(SettingsPath());
 }
 
