@@ -15,10 +15,17 @@ SyntaxHighlighter::SyntaxHighlighter(QTextDocument *document)
       pendingStart(document), pendingEnd(document)
 {
     // Ahead of the highlighter's own handler, so that every change starts with a fresh budget.
-    connect(document, &QTextDocument::contentsChange, this, &SyntaxHighlighter::DocumentChanged);
+    documentChanges = connect(document, &QTextDocument::contentsChange, this, &SyntaxHighlighter::DocumentChanged);
     sliceTimer.setSingleShot(true);
     sliceTimer.setInterval(0);
     connect(&sliceTimer, &QTimer::timeout, this, &SyntaxHighlighter::HighlightSlice);
+}
+
+// The base destructor clears the formats, which the document reports as a change; by then this
+// is no longer a SyntaxHighlighter and must not hear of it.
+SyntaxHighlighter::~SyntaxHighlighter()
+{
+    disconnect(documentChanges);
 }
 
 // Until a document first needs colours the highlighter stays off it, so that a plain text

@@ -22,6 +22,7 @@ public:
 
     // Highlights document, as its child, in the Text environment (no colours).
     explicit SyntaxHighlighter(QTextDocument *document);
+    ~SyntaxHighlighter() override;
 
     // Colours the whole document anew by the environment's rules.
     void SetEnvironment(DocumentEnvironment value);
@@ -43,6 +44,7 @@ private:
     void RehighlightAll();
 
     QTextDocument *target;
+    QMetaObject::Connection documentChanges;
     DocumentEnvironment environment = DocumentEnvironment::Text;
     SyntaxFormats formats;
     SyntaxTokens tokens;
