@@ -31,12 +31,17 @@ CodeTextArea::CodeTextArea(QWidget *parent)
 void CodeTextArea::SetEnvironment(DocumentEnvironment value)
 {
     environment = value;
-    UpdateSettings();
+    UpdateHighlighting();
+}
+
+void CodeTextArea::UpdateHighlighting()
+{
+    highlighter->SetEnvironment(GetBoolSetting(SettingKeys::SyntaxHighlighting) ? environment : DocumentEnvironment::Text);
 }
 
 void CodeTextArea::UpdateSettings()
 {
-    highlighter->SetEnvironment(GetBoolSetting(SettingKeys::SyntaxHighlighting) ? environment : DocumentEnvironment::Text);
+    UpdateHighlighting();
     gutter->setVisible(GetBoolSetting(SettingKeys::LineNumbers));
     UpdateGutterWidth();
 }

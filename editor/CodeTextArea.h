@@ -38,6 +38,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void UpdateHighlighting();
     void UpdateGutterWidth();
     void ScrollGutter(const QRect &rect, int dy);
     void MarkCaret();
