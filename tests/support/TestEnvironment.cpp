@@ -13,6 +13,7 @@ TestEnvironment::TestEnvironment()
     QStandardPaths::setTestModeEnabled(true);
     // Recovery files of this environment's documents stay in it, and none left by an
     // earlier run is offered to this one.
+    previousStateHome = qgetenv("XDG_STATE_HOME");
     qputenv("XDG_STATE_HOME", QFile::encodeName(Folder() + QStringLiteral("state")));
     SettingsStore::UseFile(SettingsPath());
 }
@@ -20,6 +21,7 @@ TestEnvironment::TestEnvironment()
 TestEnvironment::~TestEnvironment()
 {
     PendingAnswers::FailUnanswered();
+    qputenv("XDG_STATE_HOME", previousStateHome);
     SettingsStore::UseFile(SettingsStore::DefaultPath());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -26,4 +27,5 @@ public:
 
 private:
     QTemporaryDir folder;
+    QByteArray previousStateHome; // put back when the environment goes
 };
