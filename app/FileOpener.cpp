@@ -41,7 +41,7 @@ void Warn(const QString &text)
 void SetOpenDialogFolder(const QString &folder)
 {
     if (frmMain *main = Application::Current().MainWindow(); main && !folder.isEmpty())
-        main->CommDlg->setDirectory(folder);
+        main->CommDlg()->setDirectory(folder);
 }
 
 } // namespace
@@ -133,10 +133,10 @@ void ShowOpenDialog()
     frmMain *main = Application::Current().MainWindow();
     if (main == nullptr)
         return;
-    main->CommDlg->selectFile(QString());
-    if (main->CommDlg->exec() != QDialog::Accepted || main->CommDlg->selectedFiles().isEmpty())
+    main->CommDlg()->selectFile(QString());
+    if (main->CommDlg()->exec() != QDialog::Accepted || main->CommDlg()->selectedFiles().isEmpty())
         return;
-    OpenDocumentFile(main->CommDlg->selectedFiles().constFirst());
+    OpenDocumentFile(main->CommDlg()->selectedFiles().constFirst());
 }
 
 void AddRecentFile(const QString &path)

@@ -60,7 +60,7 @@ frmPad *DocumentOf(QMdiSubWindow *window)
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
-    : QMainWindow(parent), program(Application::Current()), txtTemp(nullptr), CommDlg(new DeferredFileDialog(this)), CommDlgCW(new DeferredFileDialog(this)),
+    : QMainWindow(parent), program(Application::Current()), temporaryText(nullptr), openDialog(new DeferredFileDialog(this)), commandPromptDialog(new DeferredFileDialog(this)),
       workspace(new QMdiArea(this)), toolbar(new QToolBar(this)),
       server(new InstanceServer([this](const QString &request) { return AcceptRequest(request); }, this))
 {
@@ -73,14 +73,14 @@ frmMain::frmMain(QWidget *parent)
     workspace->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(workspace);
 
-    CommDlg->setWindowTitle(QStringLiteral("Open"));
-    CommDlg->setAcceptMode(QFileDialog::AcceptOpen);
-    CommDlg->setFileMode(QFileDialog::ExistingFile);
-    CommDlg->setNameFilter(QStringLiteral("All Files (*)"));
-    CommDlgCW->setWindowTitle(QStringLiteral("Locate Command Prompt Program"));
-    CommDlgCW->setFileMode(QFileDialog::ExistingFile);
-    CommDlgCW->setNameFilter(QStringLiteral("Programs (*)"));
-    CommDlgCW->setDirectory(modAPI::HomeFolder());
+    openDialog->setWindowTitle(QStringLiteral("Open"));
+    openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    openDialog->setFileMode(QFileDialog::ExistingFile);
+    openDialog->setNameFilter(QStringLiteral("All Files (*)"));
+    commandPromptDialog->setWindowTitle(QStringLiteral("Locate Command Prompt Program"));
+    commandPromptDialog->setFileMode(QFileDialog::ExistingFile);
+    commandPromptDialog->setNameFilter(QStringLiteral("Programs (*)"));
+    commandPromptDialog->setDirectory(modAPI::HomeFolder());
 
     menus = CommandMenus::Build(this, nullptr, nullptr);
     ConnectRecentItems(menus.RecentItems());
@@ -134,9 +134,9 @@ void frmMain::BuildToolbar()
         buttons.append({action, button});
     }
     // The clipboard routine's scratch box lives in the toolbar and is never shown.
-    txtTemp = new QLineEdit(toolbar);
-    txtTemp->setObjectName(QStringLiteral("txtTemp"));
-    txtTemp->hide();
+    temporaryText = new QLineEdit(toolbar);
+    temporaryText->setObjectName(QStringLiteral("txtTemp"));
+    temporaryText->hide();
 }
 
 void frmMain::ShowMenusOf(frmPad *document)
@@ -223,7 +223,7 @@ void frmMain::Load(const QString &commandLinePath)
         folder = modAPI::HomeFolder();
         modAPI::ChangeWorkingFolder(folder);
     }
-    CommDlg->setDirectory(folder);
+    openDialog->setDirectory(folder);
     RebuildRecentMenus();
     OfferRecoveredDocuments();
     if (!commandLinePath.isEmpty())

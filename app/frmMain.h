@@ -46,9 +46,10 @@ public:
     // Lists the open documents at the end of a Window menu; choosing one activates it.
     void ListWindows(QMenu *menu);
 
-    QLineEdit *txtTemp;
-    DeferredFileDialog *CommDlg;
-    DeferredFileDialog *CommDlgCW;
+    QLineEdit *txtTemp() const { return temporaryText; }
+    // The Open dialog, and the one that locates a command prompt program.
+    DeferredFileDialog *CommDlg() const { return openDialog; }
+    DeferredFileDialog *CommDlgCW() const { return commandPromptDialog; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -56,6 +57,10 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    QLineEdit *temporaryText;
+    DeferredFileDialog *openDialog;
+    DeferredFileDialog *commandPromptDialog;
+
     void BuildToolbar();
     void ShowMenusOf(frmPad *document);
     void RefreshMenuBar();

@@ -131,7 +131,7 @@ bool frmPad::WriteDocumentFile(const QString &path)
     buffer->EmptyUndo();
     saveDialog->setDirectory(FolderOf(path));
     if (frmMain *main = Application::Current().MainWindow())
-        main->CommDlg->setDirectory(FolderOf(path));
+        main->CommDlg()->setDirectory(FolderOf(path));
     AddRecentFile(path);
     if (format.encoding != encoding) {
         QMessageBox::information(this, Korvel,

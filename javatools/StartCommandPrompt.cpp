@@ -22,7 +22,7 @@ QString LocateProgram()
     frmMain *main = Application::Current().MainWindow();
     if (main == nullptr)
         return QString();
-    DeferredFileDialog *dialog = main->CommDlgCW;
+    DeferredFileDialog *dialog = main->CommDlgCW();
     const bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
     const QString program = chosen ? dialog->selectedFiles().constFirst() : QString();
     dialog->selectFile(QString());
@@ -66,7 +66,7 @@ qint64 StartCommandPrompt(const QString &folder, const ProcessRunner &runner)
     QString target = folder;
     if (target.isEmpty()) {
         if (frmMain *main = Application::Current().MainWindow())
-            target = main->CommDlg->directory();
+            target = main->CommDlg()->directory();
     }
     modAPI::ChangeWorkingFolder(target);
     return StartTerminal({}, QString(), runner);

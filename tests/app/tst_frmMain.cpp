@@ -227,7 +227,7 @@ void tst_frmMain::toolbar_buttons_and_their_states()
         QVERIFY2(!buttons.Action(name)->isVisible(), qPrintable(name));
     for (const QString &name : WebGroup)
         QVERIFY2(buttons.Action(name)->isVisible(), qPrintable(name));
-    QVERIFY(main.txtTemp != nullptr && !main.txtTemp->isVisible());
+    QVERIFY(main.txtTemp() != nullptr && !main.txtTemp()->isVisible());
 }
 
 void tst_frmMain::menus_have_their_captions_and_shortcuts()

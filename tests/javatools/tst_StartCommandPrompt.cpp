@@ -166,7 +166,7 @@ void tst_StartCommandPrompt::empty_folder_means_the_open_dialogs_folder()
 {
     const QString folder = Files().Folder() + QStringLiteral("last opened/");
     QVERIFY(QDir().mkpath(folder));
-    fixture->window.CommDlg->setDirectory(folder);
+    fixture->window.CommDlg()->setDirectory(folder);
     StoreProgram(WriteStubTerminal(Files(), QStringLiteral("terminal"), Record()));
     QVERIFY(StartCommandPrompt(QString()) != 0);
     QTRY_VERIFY(QFile::exists(Record()));
