@@ -19,6 +19,16 @@ class tst_JavaToolsX11 : public QObject {
 
     static bool Xdotool(const QStringList &arguments) { return RunTool(QStringLiteral("xdotool"), arguments, QString()).ok; }
     static bool Key(const QString &key) { return Xdotool({QStringLiteral("key"), key}); }
+    // Gives window the X server's keyboard focus and waits until Qt has a focus widget in it:
+    // without a window manager a new window may not get the focus, and a key sent before the
+    // server moved it would reach the window behind.
+    static bool Focus(QWidget *window)
+    {
+        window->activateWindow();
+        return Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())})
+               && QTest::qWaitForWindowActive(window)
+               && QTest::qWaitFor([window] { return window->isAncestorOf(QApplication::focusWidget()); });
+    }
 
     std::unique_ptr<MainWindowFixture> fixture;
 
@@ -64,8 +74,7 @@ void tst_JavaToolsX11::f5_then_enter_closes_the_debug_window()
     QString shown;
     WhenModal<frmCompile>([&](frmCompile *window) {
         shown = window->OutputText();
-        window->activateWindow(); // without a window manager a new window may not get the focus
-        const bool closed = QTest::qWaitForWindowActive(window) && Key(QStringLiteral("Return"))
+        const bool closed = Focus(window) && Key(QStringLiteral("Return"))
                             && QTest::qWaitFor([window] { return !window->isVisible(); });
         if (!closed) {
             shown.clear(); // the test fails, and a failed step must not leave the window waiting
@@ -87,8 +96,7 @@ void tst_JavaToolsX11::f6_typed_class_name_and_enter_runs()
     QString typed;
     WhenModal<frmRunApp>([&](frmRunApp *dialog) {
         // xdotool would read a leading "-" as an option.
-        dialog->activateWindow();
-        const bool driven = QTest::qWaitForWindowActive(dialog)
+        const bool driven = Focus(dialog)
                             && QTest::qWaitFor([dialog] { return dialog->txtCN->hasFocus(); })
                             && Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
                                         QStringLiteral("_ -$x")})
