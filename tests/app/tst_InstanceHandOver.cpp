@@ -58,14 +58,7 @@ class tst_InstanceHandOver : public QObject {
 
     QString RecentFile1(const QString &name) const
     {
-        QFile file(ConfigFolder(name) + QStringLiteral("/Korvel/Korvel.ini"));
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            if (line.startsWith("RecentFile1="))
-                return QString::fromUtf8(line.mid(12));
-        }
-        return QString();
+        return TestEnvironment::RecentFile1In(ConfigFolder(name) + QStringLiteral("/Korvel/Korvel.ini"));
     }
 
     QProcess *Start(const QString &configName, const QStringList &arguments, const QString &program = QString())

@@ -16,17 +16,7 @@ class tst_SingleInstance : public QObject {
     QString RuntimeFolder() const { return environment.Folder() + QStringLiteral("runtime"); }
     QString SettingsFile() const { return environment.Folder() + QStringLiteral("config/Korvel/Korvel.ini"); }
 
-    QString RecentFile1() const
-    {
-        QFile file(SettingsFile());
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            if (line.startsWith("RecentFile1="))
-                return QString::fromUtf8(line.mid(12));
-        }
-        return QString();
-    }
+    QString RecentFile1() const { return TestEnvironment::RecentFile1In(SettingsFile()); }
 
     // Starts the program again as a user would, from folder, naming path.
     int StartAgain(const QString &folder, const QString &path)

@@ -1,5 +1,6 @@
 #include "editor/DiskWatch.h"
 #include "editor/DocumentFile.h"
+#include "support/OutsideEdits.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -17,23 +18,6 @@ Q_DECLARE_METATYPE(DiskWatch::Reaction)
 using Reaction = DiskWatch::Reaction;
 
 namespace {
-
-// Writes bytes beside path and renames them over it, as editors and version control do.
-bool ReplaceByRename(const QString &path, const QByteArray &bytes)
-{
-    const QString temporary = path + QStringLiteral(".new");
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    file.close();
-    return std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
-}
-
-bool Append(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
-}
 
 // Whether the watch has reported state since the spy was last cleared.
 bool Saw(const QSignalSpy &spy, DiskState state)

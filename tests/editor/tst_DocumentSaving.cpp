@@ -24,6 +24,15 @@
 
 namespace {
 
+// The rows of a test that holds for both kinds of save: a file replaced by a new one, and a
+// hard-linked file written in place.
+void BothKindsOfSave()
+{
+    QTest::addColumn<bool>("hardLinked");
+    QTest::newRow("replaced_file") << false;
+    QTest::newRow("hard_linked_file_written_in_place") << true;
+}
+
 const QByteArray OldBytes = "old text\nsecond line\n";
 const QString NewText = QStringLiteral("new text\r\nsecond line");
 const QByteArray NewBytes = "new text\nsecond line\n";
@@ -320,9 +329,7 @@ void tst_DocumentSaving::attributes_kept()
 
 void tst_DocumentSaving::setgid_kept_when_its_unprivileged_owner_saves_data()
 {
-    QTest::addColumn<bool>("hardLinked");
-    QTest::newRow("replaced_file") << false;
-    QTest::newRow("hard_linked_file_written_in_place") << true;
+    BothKindsOfSave();
 }
 
 // The kernel clears setgid when an unprivileged process writes the file, so the mode must
@@ -361,9 +368,7 @@ void tst_DocumentSaving::setgid_kept_when_its_unprivileged_owner_saves()
 
 void tst_DocumentSaving::full_disk_keeps_old_file_data()
 {
-    QTest::addColumn<bool>("hardLinked");
-    QTest::newRow("replaced_file") << false;
-    QTest::newRow("hard_linked_file_written_in_place") << true;
+    BothKindsOfSave();
 }
 
 void tst_DocumentSaving::full_disk_keeps_old_file()
@@ -454,9 +459,7 @@ void tst_DocumentSaving::failing_disk_keeps_old_file()
 
 void tst_DocumentSaving::file_size_limit_fails_the_save_data()
 {
-    QTest::addColumn<bool>("hardLinked");
-    QTest::newRow("replaced_file") << false;
-    QTest::newRow("hard_linked_file_written_in_place") << true;
+    BothKindsOfSave();
 }
 
 void tst_DocumentSaving::file_size_limit_fails_the_save()

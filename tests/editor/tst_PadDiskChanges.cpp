@@ -2,34 +2,14 @@
 #include "editor/PadDiskWatch.h"
 #include "support/DocumentWindows.h"
 #include "support/ModalAnswer.h"
+#include "support/OutsideEdits.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
-
-namespace {
-
-bool Append(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
-}
-
-bool ReplaceByRename(const QString &path, const QByteArray &bytes)
-{
-    const QString temporary = path + QStringLiteral(".new");
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    file.close();
-    return std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
-}
-
-} // namespace
 
 // Files changed outside the editor while a real document window shows them.
 class tst_PadDiskChanges : public QObject {

@@ -67,3 +67,15 @@ QString TestEnvironment::SettingsText() const
 {
     return QString::fromUtf8(ReadFile(SettingsPath()));
 }
+
+QString TestEnvironment::RecentFile1In(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("RecentFile1="))
+            return QString::fromUtf8(line.mid(12));
+    }
+    return QString();
+}

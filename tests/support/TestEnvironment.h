@@ -25,6 +25,10 @@ public:
     // The whole settings file as text.
     QString SettingsText() const;
 
+    // The newest entry of the recent list in the settings file at path, as another process
+    // wrote it; "" when there is none.
+    static QString RecentFile1In(const QString &path);
+
 private:
     QTemporaryDir folder;
     QByteArray previousStateHome; // put back when the environment goes
