@@ -1,6 +1,6 @@
 #include "app/BrowserCommands.h"
 
-#include "app/Application.h"
+#include "frame/Application.h"
 #include "app/frmMain.h"
 #include "editor/frmPad.h"
 #include "platform/DefaultHandler.h"

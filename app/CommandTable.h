@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Command.h"
+#include "commands/Command.h"
 
 #include <QList>
 

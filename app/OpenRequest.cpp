@@ -1,6 +1,6 @@
 #include "app/OpenRequest.h"
 
-#include "app/modUtility.h"
+#include "settings/modUtility.h"
 
 std::optional<QString> ParseOpenRequest(const QString &request)
 {

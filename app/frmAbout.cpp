@@ -1,8 +1,8 @@
 #include "app/frmAbout.h"
 
 #include "app/BrowserCommands.h"
-#include "app/ImageList.h"
-#include "app/MakerWebPage.h"
+#include "widgets/ImageList.h"
+#include "settings/MakerWebPage.h"
 #include "platform/DefaultHandler.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CommandMenus.h"
+#include "commands/CommandMenus.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "app/Application.h"
+#include "frame/Application.h"
 #include "app/CommandLine.h"
 #include "app/frmMain.h"
 #include "platform/InstanceChannel.h"

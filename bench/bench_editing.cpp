@@ -3,8 +3,8 @@
 // try-catch insertion. Each change is undone (untimed) so every run sees the same text.
 // Run with QT_QPA_PLATFORM=offscreen.
 
-#include "app/SettingsStore.h"
-#include "editor/KeyboardRules.h"
+#include "settings/SettingsStore.h"
+#include "templates/KeyboardRules.h"
 #include "editor/TextAreaBuffer.h"
 #include "templates/JavaTemplates.h"
 

@@ -6,9 +6,9 @@
 // The same figures for a bare QPlainTextEdit are given first, as the floor.
 // Run with QT_QPA_PLATFORM=offscreen.
 
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "editor/CodeTextArea.h"
-#include "editor/SyntaxHighlighter.h"
+#include "document/SyntaxHighlighter.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

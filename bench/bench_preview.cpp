@@ -4,11 +4,11 @@
 // Each run types one character into the page, runs the refresh as the timer does and waits
 // for the browser to finish loading the rewritten file; the first load is not counted.
 
-#include "app/FileOpener.h"
-#include "app/SettingsStore.h"
+#include "frame/FileOpener.h"
+#include "settings/SettingsStore.h"
 #include "app/frmMain.h"
-#include "editor/EditBuffer.h"
-#include "editor/PreviewBrowser.h"
+#include "document/EditBuffer.h"
+#include "preview/PreviewBrowser.h"
 #include "editor/PreviewPane.h"
 #include "editor/frmPad.h"
 

@@ -9,8 +9,8 @@
 // included), otherwise on whatever QT_QPA_PLATFORM and DISPLAY say.
 
 #include "ReadyReport.h"
-#include "app/Application.h"
-#include "app/SettingsStore.h"
+#include "frame/Application.h"
+#include "settings/SettingsStore.h"
 #include "app/frmMain.h"
 #include "editor/OpenDocuments.h"
 #include "editor/frmPad.h"

@@ -3,7 +3,7 @@
 // keeps the first MiB), and how often the window repainted meanwhile. Median of the runs.
 // Run with QT_QPA_PLATFORM=offscreen: bench/bench_runner [runs]
 
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "javatools/DOSOutputs.h"
 #include "javatools/frmCompile.h"
 

@@ -2,11 +2,11 @@
 // (which reads several settings and records the file in the recent list), in a real main
 // window offscreen. Run by hand: QT_QPA_PLATFORM=offscreen bench/bench_settings
 
-#include "app/Application.h"
-#include "app/FileOpener.h"
-#include "app/SettingsStore.h"
+#include "frame/Application.h"
+#include "frame/FileOpener.h"
+#include "settings/SettingsStore.h"
 #include "app/frmMain.h"
-#include "app/modUtility.h"
+#include "settings/modUtility.h"
 #include "editor/frmPad.h"
 
 #include <QApplication>

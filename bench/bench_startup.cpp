@@ -5,7 +5,7 @@
 // once the first paint of the main window has been done, and whether Qt WebEngine was loaded
 // by then; the parent times it.
 
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "app/frmMain.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "color/ColourTable.h"
 
-#include "app/modUtility.h"
+#include "settings/modUtility.h"
 
 #include <algorithm>
 

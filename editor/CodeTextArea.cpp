@@ -1,9 +1,9 @@
 #include "editor/CodeTextArea.h"
 
-#include "app/modUtility.h"
-#include "editor/BracketMatch.h"
+#include "settings/modUtility.h"
+#include "document/BracketMatch.h"
 #include "editor/LineNumberGutter.h"
-#include "editor/SyntaxHighlighter.h"
+#include "document/SyntaxHighlighter.h"
 
 #include <QTextBlock>
 

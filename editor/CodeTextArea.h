@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/DocumentModes.h"
+#include "document/DocumentModes.h"
 #include "editor/DocumentTextArea.h"
 
 #include <QList>

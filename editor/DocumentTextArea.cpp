@@ -1,6 +1,6 @@
 #include "editor/DocumentTextArea.h"
 
-#include "editor/DocumentFile.h"
+#include "document/DocumentFile.h"
 
 #include <QMimeData>
 

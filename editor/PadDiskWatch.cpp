@@ -1,9 +1,9 @@
 #include "editor/PadDiskWatch.h"
 
-#include "app/FileOpener.h"
-#include "editor/DocumentFile.h"
-#include "editor/EditBuffer.h"
-#include "editor/PadRecovery.h"
+#include "frame/FileOpener.h"
+#include "document/DocumentFile.h"
+#include "document/EditBuffer.h"
+#include "recovery/PadRecovery.h"
 #include "editor/frmPad.h"
 
 #include <QMessageBox>

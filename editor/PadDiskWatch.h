@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/DiskWatch.h"
+#include "document/DiskWatch.h"
 
 class frmPad;
 

@@ -1,7 +1,7 @@
 #include "editor/PadStatusBar.h"
 
-#include "app/FileOpener.h"
-#include "app/ImageList.h"
+#include "frame/FileOpener.h"
+#include "widgets/ImageList.h"
 #include "platform/KeyboardLocks.h"
 
 #include <QDragEnterEvent>

@@ -1,6 +1,6 @@
 #include "editor/PreviewModule.h"
 
-#include "editor/PreviewBrowser.h"
+#include "preview/PreviewBrowser.h"
 
 #include <QCoreApplication>
 #include <QPluginLoader>

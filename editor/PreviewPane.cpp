@@ -1,10 +1,10 @@
 #include "editor/PreviewPane.h"
 
-#include "app/ImageList.h"
-#include "app/PointerGuard.h"
-#include "app/modUtility.h"
-#include "editor/PreviewBrowser.h"
-#include "editor/PreviewFile.h"
+#include "widgets/ImageList.h"
+#include "widgets/PointerGuard.h"
+#include "settings/modUtility.h"
+#include "preview/PreviewBrowser.h"
+#include "document/PreviewFile.h"
 #include "editor/PreviewModule.h"
 
 #include <QApplication>

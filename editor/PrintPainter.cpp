@@ -1,6 +1,6 @@
 #include "editor/PrintPainter.h"
 
-#include "editor/DocumentFont.h"
+#include "document/DocumentFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

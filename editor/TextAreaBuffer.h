@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/EditBuffer.h"
+#include "document/EditBuffer.h"
 
 class QPlainTextEdit;
 

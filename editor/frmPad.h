@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/CommandMenus.h"
+#include "commands/CommandMenus.h"
 #include "editor/CodeTextArea.h"
-#include "editor/DocumentFormat.h"
-#include "editor/DocumentModes.h"
-#include "editor/FileSnapshot.h"
+#include "document/DocumentFormat.h"
+#include "document/DocumentModes.h"
+#include "document/FileSnapshot.h"
 
 #include <QFile>
 #include <QStringList>

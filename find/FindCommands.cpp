@@ -1,10 +1,10 @@
 #include "find/FindCommands.h"
 
-#include "app/Application.h"
+#include "frame/Application.h"
 #include "app/frmMain.h"
-#include "app/modAction.h"
+#include "frame/modAction.h"
 #include "editor/frmPad.h"
-#include "find/FindHandler.h"
+#include "document/FindHandler.h"
 #include "find/frmFind.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "find/frmFind.h"
 
-#include "app/Application.h"
+#include "frame/Application.h"
 #include "app/frmMain.h"
-#include "app/modAction.h"
-#include "editor/EditBuffer.h"
+#include "frame/modAction.h"
+#include "document/EditBuffer.h"
 #include "editor/frmPad.h"
 #include "find/FindCommands.h"
-#include "find/FindHandler.h"
+#include "document/FindHandler.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "FuzzSettings.h"
 
 #include "FuzzCheck.h"
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 

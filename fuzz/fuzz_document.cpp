@@ -3,7 +3,7 @@
 // of the style it is read with, one ending it); a saved file reads back as the text saved.
 #include "FuzzCheck.h"
 #include "FuzzSettings.h"
-#include "editor/DocumentFile.h"
+#include "document/DocumentFile.h"
 
 #include <QFile>
 

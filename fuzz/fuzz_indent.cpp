@@ -3,9 +3,9 @@
 // undo takes back, and the selection it leaves lies inside the new text.
 #include "FuzzCheck.h"
 #include "FuzzSettings.h"
-#include "app/SettingKeys.h"
-#include "app/modUtility.h"
-#include "editor/DocumentBuffer.h"
+#include "settings/SettingKeys.h"
+#include "settings/modUtility.h"
+#include "document/DocumentBuffer.h"
 #include "templates/IndentEngine.h"
 #include "templates/JavaTemplates.h"
 

@@ -1,8 +1,8 @@
 // Any text as a Java source and a file path: the readers find only what stands in the text,
 // cut at their delimiters, and the package root is always a folder of the path.
 #include "FuzzCheck.h"
-#include "app/modUtility.h"
-#include "javatools/modJava.h"
+#include "settings/modUtility.h"
+#include "document/modJava.h"
 
 #include <initializer_list>
 

@@ -2,7 +2,7 @@
 // so a hand-edited line can never turn into, or override, a key the program stores. The same
 // bytes cut at NULs into section, key and value names: every storable entry round-trips.
 #include "FuzzCheck.h"
-#include "app/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // range, a normalised text holds only CR LF breaks and normalising it again changes nothing.
 #include "FuzzCheck.h"
 #include "FuzzSettings.h"
-#include "app/modUtility.h"
+#include "settings/modUtility.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "javatools/AppletPage.h"
 
-#include "app/modUtility.h"
+#include "settings/modUtility.h"
 
 #include <cmath>
 #include <cstdint>

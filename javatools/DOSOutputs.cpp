@@ -1,9 +1,9 @@
 #include "javatools/DOSOutputs.h"
 
-#include "app/MakerWebPage.h"
-#include "app/PointerGuard.h"
-#include "app/SettingsStore.h"
-#include "app/modUtility.h"
+#include "settings/MakerWebPage.h"
+#include "widgets/PointerGuard.h"
+#include "settings/SettingsStore.h"
+#include "settings/modUtility.h"
 #include "javatools/RunnerPrompts.h"
 #include "platform/modAPI.h"
 

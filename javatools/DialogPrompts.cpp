@@ -1,6 +1,6 @@
 #include "javatools/DialogPrompts.h"
 
-#include "app/Application.h"
+#include "frame/Application.h"
 #include "app/frmMain.h"
 #include "javatools/ChooseFolder.h"
 

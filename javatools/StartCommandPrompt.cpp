@@ -1,12 +1,12 @@
 #include "javatools/StartCommandPrompt.h"
 
-#include "app/Application.h"
-#include "app/DeferredFileDialog.h"
-#include "app/SettingsStore.h"
+#include "frame/Application.h"
+#include "widgets/DeferredFileDialog.h"
+#include "settings/SettingsStore.h"
 #include "app/frmMain.h"
-#include "editor/EditBuffer.h"
+#include "document/EditBuffer.h"
 #include "editor/frmPad.h"
-#include "javatools/modJava.h"
+#include "document/modJava.h"
 #include "platform/modAPI.h"
 
 #include <QMessageBox>

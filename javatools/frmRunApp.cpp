@@ -1,12 +1,12 @@
 #include "javatools/frmRunApp.h"
 
-#include "editor/EditBuffer.h"
+#include "document/EditBuffer.h"
 #include "editor/frmPad.h"
 #include "javatools/DOSOutputs.h"
 #include "javatools/DialogPrompts.h"
 #include "javatools/RunScript.h"
 #include "javatools/StartCommandPrompt.h"
-#include "javatools/modJava.h"
+#include "document/modJava.h"
 #include "platform/modAPI.h"
 
 #include <QGridLayout>

@@ -1,15 +1,15 @@
 #include "javatools/frmViewApplet.h"
 
-#include "app/Application.h"
-#include "app/FileOpener.h"
-#include "app/PointerGuard.h"
+#include "frame/Application.h"
+#include "frame/FileOpener.h"
+#include "widgets/PointerGuard.h"
 #include "app/frmMain.h"
-#include "app/modUtility.h"
-#include "editor/DocumentFile.h"
-#include "editor/EditBuffer.h"
+#include "settings/modUtility.h"
+#include "document/DocumentFile.h"
+#include "document/EditBuffer.h"
 #include "editor/frmPad.h"
 #include "javatools/AppletPage.h"
-#include "javatools/modJava.h"
+#include "document/modJava.h"
 #include "platform/DefaultHandler.h"
 
 #include <QFileInfo>

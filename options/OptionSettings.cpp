@@ -1,7 +1,7 @@
 #include "options/OptionSettings.h"
 
-#include "app/SettingKeys.h"
-#include "app/modUtility.h"
+#include "settings/SettingKeys.h"
+#include "settings/modUtility.h"
 
 namespace {
 

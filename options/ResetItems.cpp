@@ -1,6 +1,6 @@
 #include "options/ResetItems.h"
 
-#include "app/SettingKeys.h"
+#include "settings/SettingKeys.h"
 
 const QList<ResetItem> &ResetItems()
 {

@@ -1,7 +1,7 @@
 #include "options/frmOptions.h"
 
-#include "app/Application.h"
-#include "app/ImageList.h"
+#include "frame/Application.h"
+#include "widgets/ImageList.h"
 #include "app/frmMain.h"
 #include "editor/frmPad.h"
 #include "javatools/ChooseFolder.h"

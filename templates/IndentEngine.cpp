@@ -1,7 +1,7 @@
 #include "templates/IndentEngine.h"
 
-#include "app/modUtility.h"
-#include "editor/EditBuffer.h"
+#include "settings/modUtility.h"
+#include "document/EditBuffer.h"
 
 #include <QStringView>
 

@@ -1,6 +1,6 @@
 #include "templates/InlineTemplate.h"
 
-#include "editor/EditBuffer.h"
+#include "document/EditBuffer.h"
 
 void InsertInlineTemplate(EditBuffer &buffer, const InlineTemplate &fragment)
 {

@@ -1,7 +1,7 @@
 #include "templates/WebTemplates.h"
 
-#include "app/modUtility.h"
-#include "editor/EditBuffer.h"
+#include "settings/modUtility.h"
+#include "document/EditBuffer.h"
 #include "templates/BlockTemplate.h"
 #include "templates/IndentEngine.h"
 #include "templates/InlineTemplate.h"

@@ -1,6 +1,6 @@
 #include "wizard/ManifestGenerator.h"
 
-#include "app/modUtility.h"
+#include "settings/modUtility.h"
 #include "templates/IndentEngine.h"
 
 QString CreatedBy(const QString &versionText)

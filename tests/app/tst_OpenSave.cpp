@@ -1,8 +1,8 @@
-#include "app/Application.h"
-#include "app/RecentFiles.h"
-#include "app/SettingsStore.h"
-#include "app/modAction.h"
-#include "editor/EditBuffer.h"
+#include "frame/Application.h"
+#include "settings/RecentFiles.h"
+#include "settings/SettingsStore.h"
+#include "frame/modAction.h"
+#include "document/EditBuffer.h"
 #include "support/DocumentWindows.h"
 #include "support/ModalAnswer.h"
 

@@ -1,8 +1,8 @@
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "editor/CodeTextArea.h"
-#include "editor/EditBuffer.h"
+#include "document/EditBuffer.h"
 #include "editor/LineNumberGutter.h"
-#include "editor/SyntaxHighlighter.h"
+#include "document/SyntaxHighlighter.h"
 #include "support/DocumentWindows.h"
 
 #include <QAction>

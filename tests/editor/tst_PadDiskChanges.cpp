@@ -1,4 +1,4 @@
-#include "editor/EditBuffer.h"
+#include "document/EditBuffer.h"
 #include "editor/PadDiskWatch.h"
 #include "support/DocumentWindows.h"
 #include "support/ModalAnswer.h"

@@ -1,5 +1,5 @@
 #include "app/frmMain.h"
-#include "editor/EditBuffer.h"
+#include "document/EditBuffer.h"
 #include "editor/PadStatusBar.h"
 #include "support/DocumentWindows.h"
 

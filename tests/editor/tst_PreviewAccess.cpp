@@ -1,5 +1,5 @@
-#include "app/SettingsStore.h"
-#include "editor/PreviewBrowser.h"
+#include "settings/SettingsStore.h"
+#include "preview/PreviewBrowser.h"
 #include "editor/PreviewPane.h"
 #include "support/DocumentWindows.h"
 #include "support/LoopbackHttpServer.h"

@@ -1,4 +1,4 @@
-#include "editor/PreviewBrowser.h"
+#include "preview/PreviewBrowser.h"
 #include "editor/PreviewPane.h"
 #include "support/DocumentWindows.h"
 

@@ -1,4 +1,4 @@
-#include "find/FindHandler.h"
+#include "document/FindHandler.h"
 #include "support/MarkedText.h"
 
 #include <QtTest>

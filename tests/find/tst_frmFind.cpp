@@ -1,5 +1,5 @@
-#include "app/Application.h"
-#include "find/FindHandler.h"
+#include "frame/Application.h"
+#include "document/FindHandler.h"
 #include "find/frmFind.h"
 #include "support/DocumentWindows.h"
 #include "support/MarkedText.h"

@@ -1,4 +1,4 @@
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "javatools/AppletPage.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "javatools/DOSOutputs.h"
 #include "javatools/DialogPrompts.h"
 #include "support/ModalAnswer.h"

@@ -1,5 +1,5 @@
-#include "app/Application.h"
-#include "javatools/RunningCommand.h"
+#include "frame/Application.h"
+#include "editor/RunningCommand.h"
 #include "support/DocumentWindows.h"
 
 #include <QMdiSubWindow>

@@ -1,6 +1,6 @@
 #include "StubPrograms.h"
-#include "app/DeferredFileDialog.h"
-#include "app/SettingsStore.h"
+#include "widgets/DeferredFileDialog.h"
+#include "settings/SettingsStore.h"
 #include "javatools/StartCommandPrompt.h"
 #include "support/DocumentWindows.h"
 #include "support/ModalAnswer.h"

@@ -1,6 +1,6 @@
 #include "StubPrograms.h"
-#include "app/modAction.h"
-#include "editor/EditBuffer.h"
+#include "frame/modAction.h"
+#include "document/EditBuffer.h"
 #include "javatools/frmCompile.h"
 #include "javatools/frmRunApp.h"
 #include "support/DocumentWindows.h"

@@ -1,5 +1,5 @@
 #include "StubPrograms.h"
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "javatools/RunScript.h"
 #include "javatools/frmCompile.h"
 #include "javatools/frmRunApp.h"

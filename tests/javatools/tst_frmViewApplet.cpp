@@ -1,5 +1,5 @@
-#include "app/Application.h"
-#include "app/SettingsStore.h"
+#include "frame/Application.h"
+#include "settings/SettingsStore.h"
 #include "javatools/frmViewApplet.h"
 #include "support/DocumentWindows.h"
 #include "support/ModalAnswer.h"

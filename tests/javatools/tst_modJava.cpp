@@ -1,4 +1,4 @@
-#include "javatools/modJava.h"
+#include "document/modJava.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "options/frmOptions.h"
 #include "support/ExternalTool.h"
 #include "support/TestEnvironment.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Application.h"
-#include "app/FileOpener.h"
+#include "frame/Application.h"
+#include "frame/FileOpener.h"
 #include "app/frmMain.h"
 #include "editor/OpenDocuments.h"
 #include "editor/frmPad.h"

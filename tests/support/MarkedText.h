@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/DocumentBuffer.h"
+#include "document/DocumentBuffer.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "support/PendingAnswers.h"
 
 #include <QDir>

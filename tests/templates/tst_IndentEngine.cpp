@@ -1,5 +1,5 @@
-#include "app/SettingsStore.h"
-#include "editor/DocumentBuffer.h"
+#include "settings/SettingsStore.h"
+#include "document/DocumentBuffer.h"
 #include "support/MarkedText.h"
 #include "support/TestEnvironment.h"
 #include "templates/IndentEngine.h"

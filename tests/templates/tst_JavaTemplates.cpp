@@ -1,4 +1,4 @@
-#include "editor/DocumentBuffer.h"
+#include "document/DocumentBuffer.h"
 #include "support/MarkedText.h"
 #include "support/TemplateMenuCheck.h"
 #include "support/TestEnvironment.h"

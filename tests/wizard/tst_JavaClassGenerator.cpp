@@ -1,4 +1,4 @@
-#include "editor/DocumentFile.h"
+#include "document/DocumentFile.h"
 #include "support/ExternalTool.h"
 #include "support/GeneratedText.h"
 #include "wizard/JavaClassGenerator.h"

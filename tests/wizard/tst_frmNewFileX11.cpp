@@ -1,5 +1,5 @@
-#include "app/Application.h"
-#include "editor/EditBuffer.h"
+#include "frame/Application.h"
+#include "document/EditBuffer.h"
 #include "support/DocumentWindows.h"
 #include "support/ExternalTool.h"
 #include "support/ModalAnswer.h"

@@ -1,0 +1,183 @@
+#include "document/EditBuffer.h"
+
+#include <QAbstractUndoItem>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+// An undo step that changes nothing.
+class UndoBoundary : public QAbstractUndoItem {
+public:
+    void undo() override {}
+    void redo() override {}
+};
+
+QString WithLineBreaks(QString text)
+{
+    return text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+void EditBuffer::ConnectChangeNotice()
+{
+    connect(Document(), &QTextDocument::contentsChanged, this, &EditBuffer::Changed);
+}
+
+int EditBuffer::Length() const
+{
+    const QTextDocument *document = Document();
+    return document->characterCount() - 1 + document->blockCount() - 1;
+}
+
+int EditBuffer::ToOffset(int position) const
+{
+    return position + Document()->findBlock(position).blockNumber();
+}
+
+EditBuffer::Place EditBuffer::Locate(int offset) const
+{
+    const QTextDocument *document = Document();
+    offset = std::clamp(offset, 0, Length());
+    // The line holding the offset is the last whose start offset (position + number) is
+    // not beyond it; block lookups by number are logarithmic.
+    int low = 0;
+    int high = document->blockCount() - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (document->findBlockByNumber(middle).position() + middle <= offset)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    const QTextBlock block = document->findBlockByNumber(low);
+    const int position = offset - low;
+    const int lineEnd = block.position() + block.length() - 1;
+    if (position > lineEnd)
+        return {lineEnd, true};
+    return {position, false};
+}
+
+QString EditBuffer::Between(Place start, Place end) const
+{
+    if (start.position > end.position || (start.position == end.position && (start.insideBreak || !end.insideBreak)))
+        return QString();
+    QTextCursor cursor(Document());
+    cursor.setPosition(start.position);
+    cursor.setPosition(end.position, QTextCursor::KeepAnchor);
+    QString text = WithLineBreaks(cursor.selectedText());
+    if (start.insideBreak)
+        text.remove(0, 1);
+    if (end.insideBreak)
+        text += QLatin1Char('\r');
+    return text;
+}
+
+QString EditBuffer::Text() const
+{
+    return WithLineBreaks(Document()->toRawText());
+}
+
+QString EditBuffer::Mid(int offset, int length) const
+{
+    if (length <= 0 || offset < 0)
+        return QString();
+    return Between(Locate(offset), Locate(offset + length));
+}
+
+int EditBuffer::SelStart() const
+{
+    return ToOffset(Cursor().selectionStart());
+}
+
+void EditBuffer::SetSelStart(int offset)
+{
+    QTextCursor cursor = Cursor();
+    cursor.setPosition(Locate(offset).position);
+    SetCursor(cursor);
+}
+
+int EditBuffer::SelLength() const
+{
+    const QTextCursor cursor = Cursor();
+    return ToOffset(cursor.selectionEnd()) - ToOffset(cursor.selectionStart());
+}
+
+void EditBuffer::SetSelLength(int length)
+{
+    const int start = SelStart();
+    SetSelection(start, start + std::max(length, 0));
+}
+
+QString EditBuffer::SelText() const
+{
+    return WithLineBreaks(Cursor().selectedText());
+}
+
+void EditBuffer::ReplaceSelection(const QString &text)
+{
+    if (ReadOnly())
+        return;
+    QTextCursor cursor = Cursor();
+    const bool changes = cursor.hasSelection() || !text.isEmpty();
+    cursor.beginEditBlock();
+    cursor.insertText(text); // CR LF, CR and LF each become one line break
+    // Text typed right after an insertion would join its undo step; a step of another kind
+    // at the end of the block keeps the two apart.
+    if (changes)
+        Document()->appendUndoItem(new UndoBoundary);
+    cursor.endEditBlock();
+    SetCursor(cursor);
+}
+
+void EditBuffer::SetSelection(int start, int end)
+{
+    QTextCursor cursor = Cursor();
+    cursor.setPosition(Locate(start).position);
+    cursor.setPosition(Locate(end).position, QTextCursor::KeepAnchor);
+    SetCursor(cursor);
+}
+
+std::pair<int, int> EditBuffer::Selection() const
+{
+    const int start = SelStart();
+    return {start, start + SelLength()};
+}
+
+int EditBuffer::LineCount() const
+{
+    return Document()->blockCount();
+}
+
+int EditBuffer::LineOfOffset(int offset) const
+{
+    return Document()->findBlock(Locate(offset).position).blockNumber();
+}
+
+int EditBuffer::LineStart(int line) const
+{
+    if (line == -1)
+        line = Cursor().block().blockNumber();
+    const QTextBlock block = Document()->findBlockByNumber(line);
+    return block.isValid() ? block.position() + line : -1;
+}
+
+bool EditBuffer::CanUndo() const
+{
+    return Document()->isUndoAvailable();
+}
+
+void EditBuffer::Undo()
+{
+    QTextCursor cursor = Cursor();
+    Document()->undo(&cursor);
+    SetCursor(cursor);
+}
+
+void EditBuffer::EmptyUndo()
+{
+    Document()->clearUndoRedoStacks();
+}

@@ -1,0 +1,98 @@
+#include "recovery/RecoveryJournal.h"
+
+#include "platform/SafeRead.h"
+#include "platform/SafeWrite.h"
+#include "platform/modAPI.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int PauseDelay = 3000;
+constexpr qint64 LongestDelay = 30000;
+const QString Suffix = QStringLiteral(".recovery");
+// Far above any text a document holds; a larger file is not ours.
+constexpr qint64 LargestRecoveryFile = qint64(1) << 30;
+
+// Made empty with mode 0600 before the first write, so the writer keeps that mode and the
+// text is never readable by others, not even for a moment.
+void CreatePrivate(const QString &path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
+
+} // namespace
+
+RecoveryJournal::RecoveryJournal(int documentId, QObject *parent)
+    : QObject(parent), name(QString::number(modAPI::CurrentProcess().pid) + QLatin1Char('-') + QString::number(documentId) + Suffix)
+{
+    pause.setSingleShot(true);
+    pause.setInterval(PauseDelay);
+    connect(&pause, &QTimer::timeout, this, [this] {
+        sinceFirstChange.invalidate();
+        Q_EMIT Due();
+    });
+}
+
+void RecoveryJournal::Arm()
+{
+    if (!sinceFirstChange.isValid())
+        sinceFirstChange.start();
+    // Steady typing would put the write off for ever: after the longest delay it waits
+    // no more for a pause.
+    if (!pause.isActive() || sinceFirstChange.elapsed() < LongestDelay)
+        pause.start();
+}
+
+QString RecoveryJournal::Path() const
+{
+    const QString folder = modAPI::PerUserStateFolder(false);
+    return folder.isEmpty() ? QString() : folder + name;
+}
+
+bool RecoveryJournal::Write(const RecoveryRecord &record)
+{
+    const QString folder = modAPI::PerUserStateFolder(true);
+    if (folder.isEmpty())
+        return false;
+    const QString path = folder + name;
+    CreatePrivate(path);
+    return modAPI::WriteFileSafely(path, record.Encode()).ok;
+}
+
+void RecoveryJournal::Remove()
+{
+    pause.stop();
+    sinceFirstChange.invalidate();
+    if (const QString path = Path(); !path.isEmpty())
+        QFile::remove(path);
+}
+
+QStringList RecoveryJournal::LeftBehind()
+{
+    const QString folder = modAPI::PerUserStateFolder(false);
+    if (folder.isEmpty())
+        return {};
+    QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*") + Suffix}, QDir::Files, QDir::Time | QDir::Reversed);
+    QStringList paths;
+    for (const QFileInfo &file : std::as_const(files)) {
+        const RecoveryRead read = Read(file.absoluteFilePath());
+        if (!modAPI::IsRunning(read.record.process))
+            paths.append(file.absoluteFilePath());
+    }
+    return paths;
+}
+
+RecoveryRead RecoveryJournal::Read(const QString &path)
+{
+    const modAPI::ReadOutcome read = modAPI::ReadRegularFile(path, LargestRecoveryFile);
+    return read.status == modAPI::ReadOutcome::Status::Read ? RecoveryRead::Decode(read.bytes) : RecoveryRead{};
+}

@@ -1,0 +1,143 @@
+#include "recovery/RecoveryJournal.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+RecoveryRecord Sample()
+{
+    return {modAPI::CurrentProcess(), QStringLiteral("/tmp/odd name\nwith break %2F.java"), FileSnapshot::Of("class A {}\n"),
+            {DocumentFormat::Encoding::Latin1, DocumentFormat::LineBreak::CrLf}, DocumentEnvironment::Java,
+            QStringLiteral("class A {\r\n\r\n  \u00e9\u20ac\t// end \r\n}\r\n\r\n")};
+}
+
+// A process that has ended: its number and start are real but no longer running.
+modAPI::ProcessIdentity EndedProcess()
+{
+    QProcess process;
+    process.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("read line")});
+    process.waitForStarted();
+    const qint64 pid = process.processId();
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    stat.open(QIODevice::ReadOnly);
+    const QByteArray fields = stat.readAll();
+    const quint64 started = fields.mid(fields.lastIndexOf(')') + 2).split(' ').value(19).toULongLong();
+    process.closeWriteChannel();
+    process.waitForFinished();
+    return {pid, started, modAPI::CurrentProcess().boot};
+}
+
+mode_t Mode(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777 : 0;
+}
+
+} // namespace
+
+// Recovery files read back as written, and refused when cut short or altered; the journal
+// of a document written to the state folder as a private file.
+class tst_RecoveryRecord : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void round_trip_keeps_every_field();
+    void damaged_files_are_not_intact_data();
+    void damaged_files_are_not_intact();
+    void journal_is_private_and_only_left_behind_files_are_offered();
+    void journal_waits_for_a_pause();
+};
+
+void tst_RecoveryRecord::round_trip_keeps_every_field()
+{
+    for (RecoveryRecord record : {Sample(), RecoveryRecord{}}) {
+        if (record.file.isEmpty())
+            record.text = QString(); // an untitled, empty document
+        const RecoveryRead read = RecoveryRead::Decode(record.Encode());
+        QVERIFY(read.intact);
+        QCOMPARE(read.record.process, record.process);
+        QCOMPARE(read.record.file, record.file);
+        QCOMPARE(read.record.original, record.original);
+        QCOMPARE(read.record.format, record.format);
+        QCOMPARE(read.record.environment, record.environment);
+        QCOMPARE(read.record.text, record.text);
+    }
+}
+
+void tst_RecoveryRecord::damaged_files_are_not_intact_data()
+{
+    const QByteArray whole = Sample().Encode();
+    const qsizetype body = whole.indexOf("\n\n") + 2;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("textSalvaged");
+    QTest::newRow("cut_in_the_text") << whole.left(whole.size() - 3) << true;
+    QTest::newRow("cut_in_the_header") << whole.left(body / 2) << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QByteArray flipped = whole;
+    flipped[body + 1] = flipped[body + 1] ^ 0x20;
+    QTest::newRow("one_byte_of_the_text_changed") << flipped << true;
+    QByteArray environment = whole;
+    environment.replace("Environment: 1", "Environment: 2");
+    QTest::newRow("a_header_field_changed") << environment << true;
+    QTest::newRow("another_file_kind") << QByteArray("hello\n\nworld") << true;
+}
+
+void tst_RecoveryRecord::damaged_files_are_not_intact()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, textSalvaged);
+    const RecoveryRead read = RecoveryRead::Decode(bytes);
+    QVERIFY(!read.intact);
+    QCOMPARE(!read.record.text.isEmpty(), textSalvaged);
+}
+
+void tst_RecoveryRecord::journal_is_private_and_only_left_behind_files_are_offered()
+{
+    TestEnvironment environment;
+    RecoveryJournal journal(7);
+    QVERIFY(journal.Write(Sample()));
+    const QString path = journal.Path();
+    QCOMPARE(path, environment.Folder() + QStringLiteral("state/korvel/") + QString::number(::getpid())
+                       + QStringLiteral("-7.recovery"));
+    QCOMPARE(Mode(path), mode_t(0600));
+    QCOMPARE(Mode(QFileInfo(path).absolutePath()), mode_t(0700));
+    QCOMPARE(Mode(environment.Folder() + QStringLiteral("state")), mode_t(0700));
+    QVERIFY(RecoveryJournal::Read(path).intact);
+    QVERIFY(journal.Write(Sample())); // rewritten, still private
+    QCOMPARE(Mode(path), mode_t(0600));
+
+    // This editor still runs: its file is not offered; one of an ended editor is.
+    QCOMPARE(RecoveryJournal::LeftBehind(), QStringList());
+    RecoveryRecord left = Sample();
+    left.process = EndedProcess();
+    QVERIFY(left.process.pid > 0);
+    const QString leftPath = QFileInfo(path).absolutePath() + QStringLiteral("/1-1.recovery");
+    environment.WriteFile(QStringLiteral("state/korvel/1-1.recovery"), left.Encode());
+    QCOMPARE(RecoveryJournal::LeftBehind(), QStringList{leftPath});
+
+    journal.Remove();
+    QVERIFY(!QFile::exists(path));
+}
+
+void tst_RecoveryRecord::journal_waits_for_a_pause()
+{
+    TestEnvironment environment;
+    RecoveryJournal journal(1);
+    QSignalSpy due(&journal, &RecoveryJournal::Due);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int key = 0; key < 100; ++key)
+        journal.Arm();
+    QCOMPARE(due.size(), 0); // keys only arm the timer
+    QTRY_COMPARE_WITH_TIMEOUT(due.size(), 1, 10000);
+    QVERIFY(elapsed.elapsed() >= 2500);
+}
+
+QTEST_GUILESS_MAIN(tst_RecoveryRecord)
+#include "tst_RecoveryRecord.moc"
