@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Korvel needs when they are missing, then configures (once) and
-# builds (incrementally) into build/. Sourced by run.sh and test.sh. KORVEL_WERROR=ON in the
+# Installs the Debian packages Korvel needs when they are missing, then configures build/
+# (once). Sourced by run.sh and test.sh, which build what each needs. KORVEL_WERROR=ON in the
 # environment (as CI sets it) turns compiler warnings into errors.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -27,4 +27,3 @@ fi
 if [ ! -f "$root/build/build.ninja" ] || [ -n "${KORVEL_WERROR:-}" ]; then
   cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_WERROR="${KORVEL_WERROR:-OFF}"
 fi
-cmake --build "$root/build"
