@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -127,9 +128,15 @@ QString WithoutStandIns(QString text)
     return text;
 }
 
+qint64 LargestDocumentFile()
+{
+    const int limit = GetWholeSetting(SettingKeys::MaxFileBytes);
+    return limit == 0 ? std::numeric_limits<qint64>::max() : limit;
+}
+
 DocumentRead ReadDocument(const QString &path)
 {
-    const modAPI::ReadOutcome read = modAPI::ReadRegularFile(path, LargestDocumentFile);
+    const modAPI::ReadOutcome read = modAPI::ReadRegularFile(path, LargestDocumentFile());
     switch (read.status) {
     case modAPI::ReadOutcome::Status::CannotOpen:
         return {DocumentRead::Status::CannotOpen, {}, {}, false, {}, {}};

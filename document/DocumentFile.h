@@ -10,8 +10,9 @@
 // disk a document keeps the encoding and line-break style it was read with, so a load–save
 // cycle of a well-formed file leaves its bytes unchanged. Nothing here talks to the user.
 
-// Files larger than this many bytes on disk are not opened.
-constexpr qint64 LargestDocumentFile = 32000;
+// The largest file, in bytes on disk, that is opened: the Editor/MaxFileBytes setting, read
+// at every call; the largest qint64 when the setting is 0 (no limit).
+qint64 LargestDocumentFile();
 
 struct DocumentRead {
     enum class Status { Read, CannotOpen, TooLarge, Binary };
@@ -39,7 +40,7 @@ QString WithoutStandIns(QString text);
 // its bytes are valid UTF-8, Latin-1 byte for byte otherwise. CR LF style when its first
 // line break is CR LF, else LF; the text lacks its one final line break (of any kind).
 // CannotOpen for a missing or unreadable path and for anything but a regular file (never
-// waiting on a FIFO or device), TooLarge past LargestDocumentFile bytes.
+// waiting on a FIFO or device), TooLarge past LargestDocumentFile() bytes.
 DocumentRead ReadDocument(const QString &path);
 
 // Writes text (CR LF line ends, stand-ins as ReadDocument gives them) to path in format

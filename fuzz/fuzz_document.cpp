@@ -1,6 +1,8 @@
 // Any bytes as a document's file. Saving what was read unchanged gives back the same bytes
 // whenever the reader lets the file be saved and the file is well formed (its line breaks all
 // of the style it is read with, one ending it); a saved file reads back as the text saved.
+// Every fourth run of 64 inputs reads them under a small size limit instead, where a file
+// is refused exactly when it is larger than the limit.
 #include "FuzzCheck.h"
 #include "FuzzSettings.h"
 #include "document/DocumentFile.h"
@@ -51,7 +53,7 @@ bool WellFormed(const QString &units, DocumentFormat::LineBreak lineBreak)
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
 {
-    static const FuzzSettings settings;
+    static FuzzSettings settings;
     const QString original = settings.Folder() + QStringLiteral("original.java");
     const QString saved = settings.Folder() + QStringLiteral("saved.java");
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
@@ -59,7 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
     Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(), "the input is written");
     file.close();
 
+    // The limit changes once per run, so that few inputs cost a settings write.
+    static unsigned turn = 0;
+    const unsigned run = turn++ / 64;
+    const qint64 limit = run % 4 != 3 ? 0 : run % 8 == 3 ? 64 : 1024;
+    settings.Use(QStringLiteral("Editor"), QStringLiteral("MaxFileBytes"), QString::number(limit));
     const DocumentRead read = ReadDocument(original);
+    Require((read.status == DocumentRead::Status::TooLarge) == (limit != 0 && bytes.size() > limit),
+            "a file is refused as too large exactly when it is larger than the limit");
+    // A save may add bytes (a final line break), which the limit could then refuse.
+    if (limit != 0)
+        return 0;
     // A file a save would change opens read-only, and is never saved.
     if (read.status != DocumentRead::Status::Read || read.readOnly)
         return 0;

@@ -1,11 +1,14 @@
 // Any stored text read through the typed setting readers, and any text through the line-end
-// and number readers: a setting is read or left at its default, a whole number lies in its
-// range, a normalised text holds only CR LF breaks and normalising it again changes nothing.
+// and number readers: a setting is read or left at its default, a whole number (the file
+// size limit too) lies in its range, a normalised text holds only CR LF breaks and
+// normalising it again changes nothing.
 #include "FuzzCheck.h"
 #include "FuzzSettings.h"
+#include "document/DocumentFile.h"
 #include "settings/modUtility.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -47,6 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
         Require(whole == static_cast<int>(RoundHalfEven(*number)), "a whole setting in range is the rounded number");
     const std::int16_t small = GetIntSetting(section, key, 3, -5, 5);
     Require(small >= -5 && small <= 5, "a 16-bit setting is its default or in range");
+    settings.Use(QStringLiteral("Editor"), QStringLiteral("MaxFileBytes"), text);
+    const qint64 limit = LargestDocumentFile();
+    Require(limit == 32000 || (limit > 0 && limit <= 64 * 1024 * 1024) || limit == std::numeric_limits<qint64>::max(),
+            "the file size limit is its default, in range or none");
     const bool yes = GetBoolSetting(section, key, true);
     const bool no = GetBoolSetting(section, key, false);
     Require(yes == no || (yes && !no), "a boolean setting is read or left at its default");

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,7 +35,9 @@ ReadOutcome ReadRegularFile(const QString &path, qint64 limit)
         if (filled == bytes.size()) {
             if (filled > limit)
                 break;
-            bytes.resize(limit + 1);
+            // Grows by doubling, never past one byte over the limit (which may be the largest
+            // qint64: no limit).
+            bytes.resize(std::min(limit, filled * 2 - 1) + 1);
         }
         const ssize_t count = ::read(file.Handle(), bytes.data() + filled, bytes.size() - filled);
         if (count < 0 && errno == EINTR)

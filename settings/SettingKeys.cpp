@@ -11,6 +11,8 @@ QList<QPair<QString, QString>> All()
         keys.append({entry.section, entry.key});
     for (const Integer &entry : {Indent, LastNewJava, PreviewPane, RefreshDelay, LastNew})
         keys.append({entry.section, entry.key});
+    for (const Whole &entry : {MaxFileBytes})
+        keys.append({entry.section, entry.key});
     for (const Text &entry : {DefaultDirectoryJava, DefaultDirectoryWeb, DefaultDirectoryOther, JavaDir, DefaultExt, CommandWindowPath})
         keys.append({entry.section, entry.key});
     for (const Screen &entry : {WindowWidth, WindowHeight, WindowLeft, WindowTop})

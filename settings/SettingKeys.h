@@ -36,6 +36,15 @@ struct Integer {
     std::int16_t high;
 };
 
+// Read with GetWholeSetting: 32-bit, the range inclusive, for values past 16 bits.
+struct Whole {
+    QLatin1StringView section;
+    QLatin1StringView key;
+    int defaultValue;
+    int low;
+    int high;
+};
+
 // A window edge or size in twips, read with GetScreenSetting against the screen's width
 // (horizontal) or height: the default is share × screen, the range low ... screen − margin.
 struct Screen {
@@ -84,6 +93,8 @@ inline constexpr Boolean WindowState{"Window Settings"_L1, "WindowState"_L1, tru
 
 inline constexpr Boolean SyntaxHighlighting{"Editor"_L1, "SyntaxHighlighting"_L1, true};
 inline constexpr Boolean LineNumbers{"Editor"_L1, "LineNumbers"_L1, true};
+// The largest file, in bytes on disk, that opening reads; 0 for no limit.
+inline constexpr Whole MaxFileBytes{"Editor"_L1, "MaxFileBytes"_L1, 32000, 0, 64 * 1024 * 1024};
 
 inline constexpr Text CommandWindowPath{"Miscellaneous Settings"_L1, "Command Window Path"_L1, [] { return QString(); }};
 inline constexpr Integer LastNew{"Miscellaneous Settings"_L1, "LastNew"_L1, 1, 1, 4};

@@ -76,6 +76,11 @@ std::int16_t GetIntSetting(const SettingKeys::Integer &setting)
     return GetIntSetting(setting.section, setting.key, setting.defaultValue, setting.low, setting.high);
 }
 
+int GetWholeSetting(const SettingKeys::Whole &setting)
+{
+    return GetWholeSetting(setting.section, setting.key, setting.defaultValue, setting.low, setting.high);
+}
+
 bool GetBoolSetting(const SettingKeys::Boolean &setting)
 {
     return GetBoolSetting(setting.section, setting.key, setting.defaultValue);

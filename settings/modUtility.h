@@ -20,6 +20,7 @@ std::int16_t GetIntSetting(const QString &section, const QString &key, std::int1
 
 // The readers of the entries of the key table, with the entry's default and range.
 std::int16_t GetIntSetting(const SettingKeys::Integer &setting);
+int GetWholeSetting(const SettingKeys::Whole &setting);
 bool GetBoolSetting(const SettingKeys::Boolean &setting);
 // The stored text, or the entry's default when the key is absent.
 QString GetTextSetting(const SettingKeys::Text &setting);

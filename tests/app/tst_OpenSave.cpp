@@ -66,6 +66,7 @@ private Q_SLOTS:
     void open_path_only_activates_its_document();
     void unopenable_paths_data();
     void unopenable_paths();
+    void size_limit_counts_bytes_on_disk_data();
     void size_limit_counts_bytes_on_disk();
     void save_as_onto_a_new_name();
     void save_as_onto_an_existing_file_data();
@@ -233,21 +234,36 @@ void tst_OpenSave::unopenable_paths()
              QStringList({QStringLiteral("&1 ") + Files().Folder() + QStringLiteral("newest.txt"), QStringLiteral("&2 ") + kept}));
 }
 
+void tst_OpenSave::size_limit_counts_bytes_on_disk_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QByteArray>("largest");
+    QTest::addColumn<int>("length");
+    // 16000 two-byte characters are 32000 bytes on disk.
+    QTest::newRow("default_limit") << QString() << QString(16000, QChar(0xe9)).toUtf8() << 16000;
+    QTest::newRow("raised_limit") << "40000" << QByteArray(40000, 'x') << 40000;
+}
+
 void tst_OpenSave::size_limit_counts_bytes_on_disk()
 {
-    // 16000 two-byte characters are 32000 bytes on disk.
-    const QString largest = Files().WriteFile(QStringLiteral("largest.txt"), QString(16000, QChar(0xe9)).toUtf8());
-    frmPad *document = OpenFile(largest);
+    QFETCH(QString, stored);
+    QFETCH(QByteArray, largest);
+    QFETCH(int, length);
+    if (!stored.isEmpty())
+        QVERIFY(SettingsStore::Program().SaveSetting(QStringLiteral("Editor"), QStringLiteral("MaxFileBytes"), stored));
+    const QString largestPath = Files().WriteFile(QStringLiteral("largest.txt"), largest);
+    frmPad *document = OpenFile(largestPath);
     QVERIFY(document);
-    QCOMPARE(document->Buffer().Length(), 16000);
+    QCOMPARE(document->Buffer().Length(), length);
 
-    const QString tooLarge = Files().WriteFile(QStringLiteral("too large.txt"), QByteArray(32001, 'x'));
+    // One byte more is refused, with the same message whatever the limit.
+    const QString tooLarge = Files().WriteFile(QStringLiteral("too large.txt"), QByteArray(largest.size() + 1, 'x'));
     QString message;
     AnswerMessageBox(QMessageBox::Ok, &message);
     OpenDocumentFile(tooLarge);
     QCOMPARE(message, QStringLiteral("The file is too large to open."));
     QCOMPARE(Application::Current().Documents().All().size(), 1);
-    QCOMPARE(RecentFileEntries(), QStringList{largest});
+    QCOMPARE(RecentFileEntries(), QStringList{largestPath});
 }
 
 void tst_OpenSave::save_as_onto_a_new_name()

@@ -1,6 +1,7 @@
 #include "document/DocumentBuffer.h"
 #include "document/DocumentFile.h"
 #include "support/FileFaults.h"
+#include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +78,9 @@ private Q_SLOTS:
     void written_bytes();
     void size_limit_counts_bytes_on_disk_data();
     void size_limit_counts_bytes_on_disk();
+    void size_limit_follows_the_setting_data();
+    void size_limit_follows_the_setting();
+    void without_limit_a_file_longer_than_its_stated_size_is_read_whole();
     void special_paths_refused_at_once_data();
     void special_paths_refused_at_once();
     void unreadable_file_refused();
@@ -322,6 +327,51 @@ void tst_DocumentFile::size_limit_counts_bytes_on_disk()
     QCOMPARE(read.status, status);
     if (status == Status::Read)
         QCOMPARE(read.text.size(), bytes.size());
+}
+
+void tst_DocumentFile::size_limit_follows_the_setting_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<qint64>("limit");
+    QTest::newRow("raised") << "40000" << qint64(40000);
+    QTest::newRow("lowered") << "100" << qint64(100);
+    QTest::newRow("largest_accepted_64_mib") << "67108864" << qint64(64 * 1024 * 1024);
+    QTest::newRow("zero_is_no_limit") << "0" << std::numeric_limits<qint64>::max();
+    // Values the setting does not accept leave the default.
+    QTest::newRow("past_64_mib_is_the_default") << "67108865" << qint64(32000);
+    QTest::newRow("negative_is_the_default") << "-1" << qint64(32000);
+    QTest::newRow("text_is_the_default") << "large" << qint64(32000);
+}
+
+void tst_DocumentFile::size_limit_follows_the_setting()
+{
+    QFETCH(QString, stored);
+    QFETCH(qint64, limit);
+    TestEnvironment environment;
+    QVERIFY(SettingsStore::Program().SaveSetting(QStringLiteral("Editor"), QStringLiteral("MaxFileBytes"), stored));
+    QCOMPARE(LargestDocumentFile(), limit);
+    // The file one byte over the limit, or a 1 MB file for no limit.
+    const qint64 size = limit == std::numeric_limits<qint64>::max() ? 1'000'000 : limit + 1;
+    const QString path = environment.WriteFile(QStringLiteral("Big.txt"), QByteArray(size, 'x'));
+    QCOMPARE(ReadDocument(path).status, limit == std::numeric_limits<qint64>::max() ? Status::Read : Status::TooLarge);
+    QVERIFY(QFile::resize(path, std::min(limit, size)));
+    const DocumentRead read = ReadDocument(path);
+    QCOMPARE(read.status, Status::Read);
+    QCOMPARE(read.text.size(), std::min(limit, size));
+}
+
+void tst_DocumentFile::without_limit_a_file_longer_than_its_stated_size_is_read_whole()
+{
+    // A kernel file states a size of 0 and holds more, as a file that grows while it is read.
+    TestEnvironment environment;
+    const QString path = QStringLiteral("/proc/self/maps");
+    QVERIFY(QFileInfo(path).isFile() && QFileInfo(path).size() == 0);
+    for (const QString &limit : {QStringLiteral("0"), QStringLiteral("67108864")}) {
+        QVERIFY(SettingsStore::Program().SaveSetting(QStringLiteral("Editor"), QStringLiteral("MaxFileBytes"), limit));
+        const DocumentRead read = ReadDocument(path);
+        QCOMPARE(read.status, Status::Read);
+        QVERIFY(read.text.contains(QStringLiteral("[stack]")));
+    }
 }
 
 void tst_DocumentFile::special_paths_refused_at_once_data()

@@ -1,5 +1,6 @@
 #include "document/EditBuffer.h"
 #include "editor/PadDiskWatch.h"
+#include "settings/SettingsStore.h"
 #include "support/DocumentWindows.h"
 #include "support/ModalAnswer.h"
 #include "support/OutsideEdits.h"
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void replace_by_rename_reloads_twice_in_a_row();
     void deleted_file_is_reported_once_and_saved_back();
     void own_save_is_not_a_change();
+    void reload_follows_the_size_limit();
 };
 
 void tst_PadDiskChanges::outside_append_reloads_an_unmodified_document_on_its_line()
@@ -159,6 +161,25 @@ void tst_PadDiskChanges::own_save_is_not_a_change()
         QCOMPARE(state.constFirst().value<DiskState>(), DiskState::Unchanged);
     QCOMPARE(boxes.seen, 0);
     QCOMPARE(document->Buffer().Text(), QStringLiteral("class Mine {} // a // b // c"));
+}
+
+void tst_PadDiskChanges::reload_follows_the_size_limit()
+{
+    QVERIFY(SettingsStore::Program().SaveSetting(QStringLiteral("Editor"), QStringLiteral("MaxFileBytes"), QStringLiteral("40000")));
+    const QString path = Files().WriteFile(QStringLiteral("Notes.txt"), "one\n");
+    frmPad *document = OpenFile(path);
+    QVERIFY(document);
+    ModalWatch boxes;
+    // Past the opener's default limit, within the raised one: reloaded.
+    QVERIFY(Append(path, QByteArray(35000, 'x') + "\n"));
+    QTRY_COMPARE(document->Buffer().Length(), 5 + 35000);
+    QCOMPARE(boxes.seen, 0);
+
+    QString message;
+    AnswerMessageBox(QMessageBox::Ok, &message);
+    QVERIFY(Append(path, QByteArray(5000, 'y') + "\n"));
+    QTRY_COMPARE(message, QStringLiteral("The file is too large to open."));
+    QCOMPARE(document->Buffer().Length(), 5 + 35000);
 }
 
 QTEST_MAIN(tst_PadDiskChanges)
