@@ -31,6 +31,13 @@ enum class MissingLinkTarget { Create, Refuse };
 WriteOutcome WriteFileSafely(const QString &path, const QByteArray &bytes,
                                  MissingLinkTarget missing = MissingLinkTarget::Create);
 
+// Replaces the file at path, in a private folder of this user's, with a new file of mode
+// 0600 holding bytes: a temporary "NAME.XXXXXX" beside it is created exclusively, written,
+// synced once and renamed over path. Nothing is ever written through a link: whatever sits
+// at path and is not a regular file of this user (a symlink, a FIFO, a folder, another
+// user's file) is refused, ELOOP for a symlink and EEXIST otherwise, and left as it is.
+WriteOutcome WritePrivateFile(const QString &path, const QByteArray &bytes);
+
 // The failed outcome for errorNumber (EIO when it is 0), with the system's text for it.
 WriteOutcome FailedWrite(int errorNumber);
 

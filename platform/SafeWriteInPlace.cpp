@@ -1,54 +1,18 @@
 #include "platform/SafeWriteInPlace.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
 
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace modAPI {
-
-namespace {
-
-// Makes the file hold exactly bytes, on the disk and not only in its cache.
-bool WriteWhole(int descriptor, const QByteArray &bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = ::pwrite(descriptor, bytes.constData() + done, bytes.size() - done, done);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0) {
-            if (count == 0)
-                errno = EIO;
-            return false;
-        }
-        done += count;
-    }
-    return ::ftruncate(descriptor, bytes.size()) == 0 && ::fdatasync(descriptor) == 0;
-}
-
-bool ReadWhole(int descriptor, QByteArray &bytes)
-{
-    bytes.clear();
-    char chunk[65536];
-    for (;;) {
-        const ssize_t count = ::pread(descriptor, chunk, sizeof chunk, bytes.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return false;
-        if (count == 0)
-            return true;
-        bytes.append(chunk, count);
-    }
-}
-
-} // namespace
 
 WriteOutcome WriteInPlace(const QString &path, const QByteArray &bytes)
 {
@@ -60,7 +24,7 @@ WriteOutcome WriteInPlace(const QString &path, const QByteArray &bytes)
     if (!S_ISREG(status.st_mode))
         return FailedWrite(EINVAL);
     QByteArray old;
-    if (!ReadWhole(file.Handle(), old))
+    if (!ReadWholeFile(file.Handle(), old, std::numeric_limits<qint64>::max() - 1))
         return FailedWrite(errno);
 
     QByteArray backupName = name + ".XXXXXX";
@@ -69,7 +33,7 @@ WriteOutcome WriteInPlace(const QString &path, const QByteArray &bytes)
         return FailedWrite(errno);
     QByteArray copy;
     errno = 0;
-    if (!WriteWhole(backup.Handle(), old) || !ReadWhole(backup.Handle(), copy) || copy != old) {
+    if (!WriteWholeFile(backup.Handle(), old) || !ReadWholeFile(backup.Handle(), copy, old.size()) || copy != old) {
         const WriteOutcome outcome = FailedWrite(errno);
         ::unlink(backupName.constData());
         return outcome;
@@ -81,9 +45,9 @@ WriteOutcome WriteInPlace(const QString &path, const QByteArray &bytes)
         if (::fstat(file.Handle(), &now) == 0 && now.st_mode != status.st_mode)
             ::fchmod(file.Handle(), status.st_mode & 07777);
     };
-    if (!WriteWhole(file.Handle(), bytes)) {
+    if (!WriteWholeFile(file.Handle(), bytes)) {
         WriteOutcome outcome = FailedWrite(errno);
-        const bool restored = WriteWhole(file.Handle(), old);
+        const bool restored = WriteWholeFile(file.Handle(), old);
         restoreMode();
         if (restored)
             ::unlink(backupName.constData());

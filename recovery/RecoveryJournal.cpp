@@ -9,8 +9,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -19,15 +17,6 @@ constexpr qint64 LongestDelay = 30000;
 const QString Suffix = QStringLiteral(".recovery");
 // Far above any text a document holds; a larger file is not ours.
 constexpr qint64 LargestRecoveryFile = qint64(1) << 30;
-
-// Made empty with mode 0600 before the first write, so the writer keeps that mode and the
-// text is never readable by others, not even for a moment.
-void CreatePrivate(const QString &path)
-{
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (descriptor >= 0)
-        ::close(descriptor);
-}
 
 } // namespace
 
@@ -63,16 +52,15 @@ bool RecoveryJournal::Write(const RecoveryRecord &record)
     const QString folder = modAPI::PerUserStateFolder(true);
     if (folder.isEmpty())
         return false;
-    const QString path = folder + name;
-    CreatePrivate(path);
-    return modAPI::WriteFileSafely(path, record.Encode()).ok;
+    return modAPI::WritePrivateFile(folder + name, record.Encode()).ok;
 }
 
 void RecoveryJournal::Remove()
 {
     pause.stop();
     sinceFirstChange.invalidate();
-    if (const QString path = Path(); !path.isEmpty())
+    // Only a file of ours goes; whatever else took the name is left for the next start to show.
+    if (const QString path = Path(); !path.isEmpty() && QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())
         QFile::remove(path);
 }
 

@@ -86,20 +86,6 @@ QString HardLink(const QString &path, const QString &name)
     return ::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()) == 0 ? link : QString();
 }
 
-QProcessEnvironment WithFaults(const QStringList &faults)
-{
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    variables.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KORVEL_FAULT_INJECTION));
-    // In a sanitizer build the preloaded library comes before the sanitizer's runtime, which
-    // the runtime refuses unless told that this is meant.
-    const QString sanitizer = variables.value(QStringLiteral("ASAN_OPTIONS"));
-    variables.insert(QStringLiteral("ASAN_OPTIONS"),
-                     (sanitizer.isEmpty() ? QString() : sanitizer + QLatin1Char(':')) + QStringLiteral("verify_asan_link_order=0"));
-    for (const QString &fault : faults)
-        variables.insert(fault, QStringLiteral("1"));
-    return variables;
-}
-
 } // namespace
 
 class tst_DocumentSaving : public QObject {

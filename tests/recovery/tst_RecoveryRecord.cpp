@@ -1,11 +1,15 @@
 #include "recovery/RecoveryJournal.h"
+#include "support/FileFaults.h"
 #include "support/TestEnvironment.h"
+#include "platform/modAPI.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QtTest>
 
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -52,6 +56,9 @@ private Q_SLOTS:
     void damaged_files_are_not_intact();
     void journal_is_private_and_only_left_behind_files_are_offered();
     void journal_waits_for_a_pause();
+    void journal_never_writes_through_what_holds_its_name_data();
+    void journal_never_writes_through_what_holds_its_name();
+    void journal_write_syncs_once();
 };
 
 void tst_RecoveryRecord::round_trip_keeps_every_field()
@@ -139,5 +146,80 @@ void tst_RecoveryRecord::journal_waits_for_a_pause()
     QVERIFY(elapsed.elapsed() >= 2500);
 }
 
-QTEST_GUILESS_MAIN(tst_RecoveryRecord)
+void tst_RecoveryRecord::journal_never_writes_through_what_holds_its_name_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("symlink_to_a_file_of_the_user") << "link";
+    QTest::newRow("symlink_to_nowhere") << "dangling";
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("folder") << "folder";
+}
+
+// Another program put something at the journal's name while the editor ran: the journal
+// refuses to write rather than follow it, and leaves it as it is.
+void tst_RecoveryRecord::journal_never_writes_through_what_holds_its_name()
+{
+    QFETCH(QString, kind);
+    TestEnvironment environment;
+    RecoveryJournal journal(3);
+    QVERIFY(!modAPI::PerUserStateFolder(true).isEmpty());
+    const QString path = journal.Path();
+    const QByteArray victimBytes = "the user's own file\n";
+    const QString victim = environment.WriteFile(QStringLiteral("Victim.txt"), victimBytes);
+    QVERIFY(::chmod(QFile::encodeName(victim).constData(), 0644) == 0);
+    const QString missing = environment.Folder() + QStringLiteral("Missing.txt");
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(victim, path));
+    else if (kind == QLatin1String("dangling"))
+        QVERIFY(QFile::link(missing, path));
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    else
+        QVERIFY(QDir().mkdir(path));
+    const QStringList before = FolderEntries(QFileInfo(path).absolutePath());
+
+    QVERIFY(!journal.Write(Sample()));
+    journal.Remove();
+    QCOMPARE(environment.ReadFile(victim), victimBytes);
+    QCOMPARE(Mode(victim), mode_t(0644));
+    QVERIFY(!QFileInfo::exists(missing));
+    QCOMPARE(FolderEntries(QFileInfo(path).absolutePath()), before); // no temporary left either
+    if (kind == QLatin1String("link"))
+        QCOMPARE(QFileInfo(path).symLinkTarget(), victim);
+}
+
+namespace {
+
+// Child mode: writes one record with the journal of document 1.
+int WriteJournalChild()
+{
+    RecoveryJournal journal(1);
+    return journal.Write(Sample()) ? 0 : 1;
+}
+
+} // namespace
+
+void tst_RecoveryRecord::journal_write_syncs_once()
+{
+    TestEnvironment environment;
+    QProcess child;
+    QProcessEnvironment variables = WithFaults({QStringLiteral("KORVEL_COUNT_SYNC")});
+    variables.insert(QStringLiteral("XDG_STATE_HOME"), environment.Folder() + QStringLiteral("state"));
+    child.setProcessEnvironment(variables);
+    QVERIFY(RunChild(child, {QStringLiteral("--write-journal")}));
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList written = FolderEntries(environment.Folder() + QStringLiteral("state/korvel"));
+    QCOMPARE(written.size(), 1);
+    QVERIFY(RecoveryJournal::Read(environment.Folder() + QStringLiteral("state/korvel/") + written.constFirst()).intact);
+    QCOMPARE(child.readAllStandardError().count("sync\n"), 1);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc >= 2 && std::strcmp(argv[1], "--write-journal") == 0)
+        return WriteJournalChild();
+    QCoreApplication application(argc, argv);
+    tst_RecoveryRecord test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_RecoveryRecord.moc"

@@ -1,8 +1,9 @@
 // Preloaded (LD_PRELOAD) into a child that saves a file, to make the disk fail on demand:
 // with KORVEL_FAIL_SYNC set fdatasync fails with EIO, with KORVEL_FAIL_WRITE so does every
 // write to a regular file, and with KORVEL_KILL_AT_RENAME the process is killed (SIGKILL)
-// when it renames a file. Writes to pipes and terminals still go through, so the child can
-// report.
+// when it renames a file. With KORVEL_COUNT_SYNC each fsync and fdatasync is told on
+// standard error as a line "sync". Writes to pipes and terminals still go through, so the
+// child can report.
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -18,17 +19,30 @@ bool FailsWrite(int descriptor)
     return std::getenv("KORVEL_FAIL_WRITE") && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 
+void CountSync()
+{
+    if (std::getenv("KORVEL_COUNT_SYNC"))
+        ::syscall(SYS_write, STDERR_FILENO, "sync\n", 5);
+}
+
 } // namespace
 
 extern "C" {
 
 int fdatasync(int descriptor)
 {
+    CountSync();
     if (std::getenv("KORVEL_FAIL_SYNC")) {
         errno = EIO;
         return -1;
     }
     return static_cast<int>(::syscall(SYS_fdatasync, descriptor));
+}
+
+int fsync(int descriptor)
+{
+    CountSync();
+    return static_cast<int>(::syscall(SYS_fsync, descriptor));
 }
 
 ssize_t write(int descriptor, const void *buffer, size_t count)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <unistd.h>
@@ -41,3 +42,21 @@ inline bool RunChild(QProcess &child, const QStringList &arguments, const QStrin
     child.waitForFinished();
     return false;
 }
+
+#ifdef KORVEL_FAULT_INJECTION
+// The environment of a child with the fault injection library preloaded and each of faults
+// (KORVEL_FAIL_SYNC, KORVEL_FAIL_WRITE, KORVEL_KILL_AT_RENAME, KORVEL_COUNT_SYNC) set.
+inline QProcessEnvironment WithFaults(const QStringList &faults)
+{
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KORVEL_FAULT_INJECTION));
+    // In a sanitizer build the preloaded library comes before the sanitizer's runtime, which
+    // the runtime refuses unless told that this is meant.
+    const QString sanitizer = variables.value(QStringLiteral("ASAN_OPTIONS"));
+    variables.insert(QStringLiteral("ASAN_OPTIONS"),
+                     (sanitizer.isEmpty() ? QString() : sanitizer + QLatin1Char(':')) + QStringLiteral("verify_asan_link_order=0"));
+    for (const QString &fault : faults)
+        variables.insert(fault, QStringLiteral("1"));
+    return variables;
+}
+#endif

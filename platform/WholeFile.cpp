@@ -1,0 +1,44 @@
+#include "platform/WholeFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+
+namespace modAPI {
+
+bool WriteWholeFile(int descriptor, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::pwrite(descriptor, bytes.constData() + done, bytes.size() - done, done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            if (count == 0)
+                errno = EIO;
+            return false;
+        }
+        done += count;
+    }
+    return ::ftruncate(descriptor, bytes.size()) == 0 && ::fdatasync(descriptor) == 0;
+}
+
+bool ReadWholeFile(int descriptor, QByteArray &bytes, qint64 limit)
+{
+    bytes.clear();
+    char chunk[65536];
+    while (bytes.size() <= limit) {
+        const qint64 room = std::min<qint64>(sizeof chunk, limit + 1 - bytes.size());
+        const ssize_t count = ::pread(descriptor, chunk, room, bytes.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return false;
+        if (count == 0)
+            break;
+        bytes.append(chunk, count);
+    }
+    return true;
+}
+
+} // namespace modAPI
