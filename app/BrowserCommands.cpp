@@ -1,7 +1,5 @@
 #include "app/BrowserCommands.h"
 
-#include "frame/Application.h"
-#include "app/frmMain.h"
 #include "editor/frmPad.h"
 #include "platform/DefaultHandler.h"
 
@@ -35,13 +33,13 @@ void CopyToClipboard(const QString &text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-void ShowOnlineHelp(bool Servlet)
+void ShowOnlineHelp(QWidget *owner, bool Servlet)
 {
     const QString address = OnlineDocumentationAddress(Servlet);
     if (modAPI::OpenWithDefaultHandler(address, QString()))
         return;
     const QString name = Servlet ? QStringLiteral("Servlet") : QStringLiteral("Java");
-    if (OfferClipboard(Application::Current().MainWindow(),
+    if (OfferClipboard(owner,
                        BrowserFailure
                            + QStringLiteral("Would you like Korvel to place the URL on your clipboard so you can "
                                             "manually start the Online ")
@@ -49,22 +47,20 @@ void ShowOnlineHelp(bool Servlet)
         CopyToClipboard(address);
 }
 
-void ViewPage(frmPad *document)
+void ViewPage(frmPad &document)
 {
-    if (document == nullptr)
-        return;
-    if (!document->HasFile() || document->Modified()) {
-        const auto answer = QMessageBox::question(document, Korvel,
+    if (!document.HasFile() || document.Modified()) {
+        const auto answer = QMessageBox::question(&document, Korvel,
                                                   QStringLiteral("Before you can view the page, the file must be saved.\n"
                                                                  "Save file now?"),
                                                   QMessageBox::Yes | QMessageBox::No);
-        if (answer != QMessageBox::Yes || !document->Save() || !document->HasFile() || document->Modified())
+        if (answer != QMessageBox::Yes || !document.Save() || !document.HasFile() || document.Modified())
             return;
     }
-    const QString path = document->Caption();
+    const QString path = document.Caption();
     if (modAPI::OpenWithDefaultHandler(path, QString()))
         return;
-    if (OfferClipboard(document, BrowserFailure
+    if (OfferClipboard(&document, BrowserFailure
                                      + QStringLiteral("Would you like Korvel to place the URL on your clipboard so you "
                                                       "can manually view the page?")))
         CopyToClipboard(path);

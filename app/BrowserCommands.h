@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QWidget;
 class frmPad;
 
 // Handing pages and documentation to the user's web browser, with the clipboard as the way
@@ -14,9 +15,9 @@ QString OnlineDocumentationAddress(bool Servlet);
 void CopyToClipboard(const QString &text);
 
 // Opens the Servlet (true) or Java (false) documentation; on failure offers the address on
-// the clipboard.
-void ShowOnlineHelp(bool Servlet);
+// the clipboard, in a question owned by owner.
+void ShowOnlineHelp(QWidget *owner, bool Servlet);
 
 // Opens document's saved file in the browser, asking to save it first when it is untitled or
 // modified; on failure offers the path on the clipboard.
-void ViewPage(frmPad *document);
+void ViewPage(frmPad &document);

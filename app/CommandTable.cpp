@@ -1,21 +1,21 @@
 #include "app/CommandTable.h"
 
-#include "frame/Application.h"
 #include "app/BrowserCommands.h"
-#include "frame/FileOpener.h"
 #include "app/frmAbout.h"
-#include "app/frmMain.h"
-#include "frame/modAction.h"
 #include "color/frmColor.h"
 #include "document/EditBuffer.h"
 #include "editor/frmPad.h"
 #include "find/FindCommands.h"
 #include "find/frmFind.h"
+#include "frame/FileOpener.h"
+#include "frame/Frame.h"
+#include "frame/modAction.h"
 #include "javatools/StartCommandPrompt.h"
 #include "javatools/frmCompile.h"
 #include "options/frmOptions.h"
 #include "templates/JavaTemplates.h"
 #include "templates/WebTemplates.h"
+#include "widgets/ArrangeIcons.h"
 #include "wizard/frmNewFile.h"
 
 #include <QMdiArea>
@@ -30,44 +30,56 @@ namespace {
 using Kind = CommandKind;
 using Shown = CommandShown;
 using Windows = CommandWindows;
-using Scope = CommandScope;
-
-void CloseDocument(frmPad *document)
+void CloseDocument(frmPad &document)
 {
-    if (QMdiSubWindow *window = document->SubWindow())
+    if (QMdiSubWindow *window = document.SubWindow())
         window->close();
     else
-        document->close();
+        document.close();
 }
 
-void ExitProgram(frmPad *)
+void ExitProgram(Frame &frame)
 {
-    if (frmMain *main = Application::Current().MainWindow())
-        main->close();
+    frame.DialogOwner()->close();
 }
 
-void Undo(frmPad *)
+void Undo(frmPad &document)
 {
-    if (SendEditMessage(EditCommand::CanUndo) != 0)
-        SendEditMessage(EditCommand::Undo);
+    if (SendEditMessage(document.Buffer(), EditCommand::CanUndo) != 0)
+        SendEditMessage(document.Buffer(), EditCommand::Undo);
 }
 
 CommandHandler EditMessage(EditCommand command)
 {
-    return [command](frmPad *) { SendEditMessage(command); };
+    return [command](frmPad &document) { SendEditMessage(document.Buffer(), command); };
 }
 
 CommandHandler Switch(DocumentEnvironment environment)
 {
-    return [environment](frmPad *document) { document->SetEnvironment(environment); };
+    return [environment](frmPad &document) { document.SetEnvironment(environment); };
 }
 
-CommandHandler OnWorkspace(void (QMdiArea::*arrange)())
+CommandHandler OnWorkspace(void (*arrange)(QMdiArea &))
 {
-    return [arrange](frmPad *document) {
-        if (QMdiSubWindow *window = document->SubWindow())
-            (window->mdiArea()->*arrange)();
+    return [arrange](frmPad &document) {
+        if (QMdiSubWindow *window = document.SubWindow())
+            arrange(*window->mdiArea());
     };
+}
+
+void Cascade(QMdiArea &workspace)
+{
+    workspace.cascadeSubWindows();
+}
+
+void Tile(QMdiArea &workspace)
+{
+    workspace.tileSubWindows();
+}
+
+CommandHandler StartCompile(RunType type)
+{
+    return [type](frmPad &document) { frmCompile::Start(document, type); };
 }
 
 // A template menu's rows from its table; each submenu comes right before its first item.
@@ -90,13 +102,13 @@ void AppendTemplateMenu(QList<Command> &rows, const TemplateMenu<Template> &tabl
         if (entry.index >= 0)
             name = names.emplace_back(std::string(entry.objectName) + '(' + std::to_string(entry.index) + ')').c_str();
         rows.append({.name = name, .menu = parent, .caption = entry.caption, .shortcut = entry.shortcut,
-                     .handler = [insert, item = entry.item](frmPad *document) { insert(document->Buffer(), item); }});
+                     .handler = [insert, item = entry.item](frmPad &document) { insert(document.Buffer(), item); }});
     }
 }
 
 CommandHandler OnBuffer(void (*insert)(EditBuffer &))
 {
-    return [insert](frmPad *document) { insert(document->Buffer()); };
+    return [insert](frmPad &document) { insert(document.Buffer()); };
 }
 
 QList<Command> BuildCommands()
@@ -104,20 +116,19 @@ QList<Command> BuildCommands()
     QList<Command> rows = {
         {.kind = Kind::Menu, .name = "mnuFile", .caption = "&File", .windows = Windows::Both},
         {.name = "mnuFileNew", .menu = "mnuFile", .caption = "&New...", .shortcut = "Ctrl+N", .picture = "new",
-         .tooltip = "New", .windows = Windows::Both, .scope = Scope::Program,
-         .handler = [](frmPad *) { frmNewFile::ShowNewFile(Application::Current().MainWindow()); }},
+         .tooltip = "New", .windows = Windows::Both,
+         .program = [](Frame &frame) { frmNewFile::ShowNewFile(frame.DialogOwner()); }},
         {.name = "mnuFileOpen", .menu = "mnuFile", .caption = "&Open...", .shortcut = "Ctrl+O", .picture = "open",
-         .tooltip = "Open", .windows = Windows::Both, .scope = Scope::Program, .handler = [](frmPad *) { ShowOpenDialog(); }},
+         .tooltip = "Open", .windows = Windows::Both, .program = ShowOpenDialog},
         {.name = "mnuFileClose", .menu = "mnuFile", .caption = "&Close", .shortcut = "Ctrl+F4", .picture = "close",
          .tooltip = "Close", .handler = CloseDocument},
         {.name = "mnuFileSave", .menu = "mnuFile", .caption = "&Save", .shortcut = "Ctrl+S", .picture = "save",
-         .tooltip = "Save", .handler = [](frmPad *document) { document->Save(); }},
+         .tooltip = "Save", .handler = [](frmPad &document) { document.Save(); }},
         {.name = "mnuFileSaveAs", .menu = "mnuFile", .caption = "Save &As...", .picture = "saveas", .tooltip = "Save As",
-         .handler = [](frmPad *document) { document->SaveAs(); }},
-        {.name = "mnuFilePrint", .menu = "mnuFile", .caption = "&Print...", .handler = [](frmPad *document) { document->Print(); }},
+         .handler = [](frmPad &document) { document.SaveAs(); }},
+        {.name = "mnuFilePrint", .menu = "mnuFile", .caption = "&Print...", .handler = [](frmPad &document) { document.Print(); }},
         {.kind = Kind::Separator, .menu = "mnuFile", .windows = Windows::Both},
-        {.name = "mnuFileExit", .menu = "mnuFile", .caption = "E&xit", .windows = Windows::Both, .scope = Scope::Program,
-         .handler = ExitProgram},
+        {.name = "mnuFileExit", .menu = "mnuFile", .caption = "E&xit", .windows = Windows::Both, .program = ExitProgram},
         {.kind = Kind::RecentFiles, .name = "mnuRecentFile", .menu = "mnuFile", .shown = Shown::Hidden, .windows = Windows::Both},
 
         {.kind = Kind::Menu, .name = "mnuEdit", .caption = "&Edit"},
@@ -131,13 +142,13 @@ QList<Command> BuildCommands()
         {.name = "mnuEditUndo", .menu = "mnuEdit", .caption = "&Undo", .shortcut = "Ctrl+Z", .handler = Undo},
         {.kind = Kind::Separator, .menu = "mnuEdit"},
         {.name = "mnuEditFind", .menu = "mnuEdit", .caption = "&Find...", .shortcut = "Ctrl+F", .picture = "find", .tooltip = "Find",
-         .handler = [](frmPad *) { frmFind::Start(0); }},
-        {.name = "mnuEditFindNext", .menu = "mnuEdit", .caption = "Find &Next", .shortcut = "F3", .handler = [](frmPad *) { FindNext(); }},
+         .handler = [](frmPad &document) { frmFind::Start(document, FindMode::Find); }},
+        {.name = "mnuEditFindNext", .menu = "mnuEdit", .caption = "Find &Next", .shortcut = "F3", .handler = FindNext},
         {.name = "mnuEditReplace", .menu = "mnuEdit", .caption = "&Replace...", .shortcut = "Ctrl+R",
-         .handler = [](frmPad *) { frmFind::Start(1); }},
+         .handler = [](frmPad &document) { frmFind::Start(document, FindMode::Replace); }},
         {.kind = Kind::Separator, .menu = "mnuEdit"},
         {.name = "mnuEditSelectAll", .menu = "mnuEdit", .caption = "Select &All", .shortcut = "Ctrl+A",
-         .handler = [](frmPad *document) { document->Buffer().SetSelection(0, document->Buffer().Length()); }},
+         .handler = [](frmPad &document) { document.Buffer().SetSelection(0, document.Buffer().Length()); }},
 
         // The captions name Ctrl+1 to Ctrl+3, which the text area handles itself.
         {.kind = Kind::Menu, .name = "mnuEnvironment", .caption = "E&nvironment"},
@@ -156,7 +167,7 @@ QList<Command> BuildCommands()
         {.name = "mnuHTMLImage", .menu = "mnuHTML", .caption = "Insert &Image", .shortcut = "Ctrl+I", .picture = "image",
          .tooltip = "Insert Image", .handler = OnBuffer(&InsertImage)},
         {.name = "mnuHTMLSpectrum", .menu = "mnuHTML", .caption = "&Spectrum...", .picture = "color", .tooltip = "Spectrum",
-         .handler = [](frmPad *document) { InsertColor(document->Buffer(), &frmColor::Start); }},
+         .handler = [](frmPad &document) { InsertColor(document.Buffer(), &frmColor::Start); }},
         // The toolbar's applet button has no menu item and does nothing.
         {.name = "cmdInsertJavaApplet", .picture = "java", .tooltip = "Insert Java Applet", .windows = Windows::Neither},
     });
@@ -165,43 +176,40 @@ QList<Command> BuildCommands()
     rows.append(QList<Command>{
         {.kind = Kind::Menu, .name = "mnuTools", .caption = "&Tools", .windows = Windows::Both},
         {.name = "mnuToolsCompile", .menu = "mnuTools", .caption = "&Compile...", .shortcut = "F5", .picture = "compile",
-         .tooltip = "Compile", .shown = Shown::Java, .handler = [](frmPad *) { frmCompile::Start(0); }},
+         .tooltip = "Compile", .shown = Shown::Java, .handler = StartCompile(RunType::Compile)},
         {.name = "mnuToolsRunApp", .menu = "mnuTools", .caption = "&Run Application...", .shortcut = "F6",
          .picture = "runapp", .tooltip = "Run Application", .shown = Shown::Java,
-         .handler = [](frmPad *) { frmCompile::Start(1); }},
+         .handler = StartCompile(RunType::RunApplication)},
         {.name = "mnuToolsViewApplet", .menu = "mnuTools", .caption = "&View Applet...", .shortcut = "F7",
          .picture = "vwapplet", .tooltip = "View Applet", .shown = Shown::Java,
-         .handler = [](frmPad *) { frmCompile::Start(2); }},
+         .handler = StartCompile(RunType::ViewApplet)},
         {.name = "mnuToolsViewPage", .menu = "mnuTools", .caption = "&View Page...", .shortcut = "F9",
          .picture = "viewpage", .tooltip = "View Page", .shown = Shown::Web, .handler = ViewPage},
         {.kind = Kind::Separator, .name = "mnuToolsSep1", .menu = "mnuTools", .shown = Shown::JavaOrWeb},
         {.name = "mnuToolsCommandPrompt", .menu = "mnuTools", .caption = "&Start Command Prompt...", .shortcut = "F8",
-         .windows = Windows::Both, .scope = Scope::Program,
-         .handler = [](frmPad *document) { StartCommandPrompt(CommandPromptFolder(document)); }},
+         .windows = Windows::Both,
+         .program = [](Frame &frame) { StartCommandPrompt(CommandPromptFolder(frame.ActiveDocument())); }},
         {.kind = Kind::Separator, .menu = "mnuTools", .windows = Windows::Both},
         {.name = "mnuToolsOptions", .menu = "mnuTools", .caption = "&Options...", .windows = Windows::Both,
-         .scope = Scope::Program, .handler = [](frmPad *) { frmOptions::Open(); }},
+         .program = [](Frame &frame) { frmOptions::Open(frame.DialogOwner()); }},
 
         {.kind = Kind::Menu, .name = "mnuWindow", .caption = "&Window"},
-        {.name = "mnuWindowCascade", .menu = "mnuWindow", .caption = "&Cascade", .handler = OnWorkspace(&QMdiArea::cascadeSubWindows)},
-        {.name = "mnuWindowTile", .menu = "mnuWindow", .caption = "&Tile", .handler = OnWorkspace(&QMdiArea::tileSubWindows)},
+        {.name = "mnuWindowCascade", .menu = "mnuWindow", .caption = "&Cascade", .handler = OnWorkspace(Cascade)},
+        {.name = "mnuWindowTile", .menu = "mnuWindow", .caption = "&Tile", .handler = OnWorkspace(Tile)},
         {.name = "mnuWindowArrange", .menu = "mnuWindow", .caption = "&Arrange Icons",
-         .handler = [](frmPad *) {
-             if (frmMain *main = Application::Current().MainWindow())
-                 main->ArrangeIcons();
-         }},
+         .handler = OnWorkspace(ArrangeIcons)},
 
         // The documentation items work in the documents; in the frame's own menu they stay hidden.
         {.kind = Kind::Menu, .name = "mnuHelp", .caption = "&Help", .windows = Windows::Both},
         {.name = "mnuHelpJava", .menu = "mnuHelp", .caption = "Online &Java Documentation...", .shortcut = "F1",
          .picture = "help", .tooltip = "Online Java Documentation", .shown = Shown::Java, .windows = Windows::Both,
-         .handler = [](frmPad *) { ShowOnlineHelp(false); }},
+         .handler = [](frmPad &document) { ShowOnlineHelp(&document, false); }},
         {.name = "mnuHelpServlet", .menu = "mnuHelp", .caption = "Online &Servlet Documentation...", .shortcut = "F2",
-         .shown = Shown::Servlet, .windows = Windows::Both, .handler = [](frmPad *) { ShowOnlineHelp(true); }},
+         .shown = Shown::Servlet, .windows = Windows::Both, .handler = [](frmPad &document) { ShowOnlineHelp(&document, true); }},
         {.kind = Kind::Separator, .name = "mnuHelpSep", .menu = "mnuHelp", .shown = Shown::JavaOrServlet,
          .windows = Windows::Both},
         {.name = "mnuHelpAbout", .menu = "mnuHelp", .caption = "&About Korvel...", .windows = Windows::Both,
-         .scope = Scope::Program, .handler = [](frmPad *) { frmAbout(Application::Current().MainWindow()).exec(); }},
+         .program = [](Frame &frame) { frmAbout(frame.DialogOwner()).exec(); }},
     });
     return rows;
 }

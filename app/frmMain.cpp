@@ -1,21 +1,23 @@
 #include "app/frmMain.h"
 
-#include "frame/Application.h"
-#include "widgets/DeferredFileDialog.h"
-#include "frame/FileOpener.h"
 #include "app/CommandTable.h"
-#include "widgets/ImageList.h"
 #include "app/OpenRequest.h"
-#include "recovery/RecoveryOffer.h"
-#include "settings/SettingsStore.h"
-#include "settings/WindowGeometry.h"
-#include "frame/modAction.h"
-#include "settings/modUtility.h"
+#include "document/EditBuffer.h"
 #include "editor/OpenDocuments.h"
 #include "editor/frmPad.h"
-#include "editor/RunningCommand.h"
+#include "frame/Application.h"
+#include "frame/FileOpener.h"
 #include "platform/InstanceChannel.h"
 #include "platform/modAPI.h"
+#include "recovery/PadRecovery.h"
+#include "recovery/RecoveryOffer.h"
+#include "settings/RecentFiles.h"
+#include "settings/SettingsStore.h"
+#include "settings/WindowGeometry.h"
+#include "settings/modUtility.h"
+#include "widgets/DeferredFileDialog.h"
+#include "widgets/DroppedFiles.h"
+#include "widgets/ImageList.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -64,7 +66,7 @@ frmMain::frmMain(QWidget *parent)
       workspace(new QMdiArea(this)), toolbar(new QToolBar(this)),
       server(new InstanceServer([this](const QString &request) { return AcceptRequest(request); }, this))
 {
-    program.SetMainWindow(this);
+    program.SetMainFrame(this);
     SettingsStore::SetWarningHandler([this](const QString &text) { ShowSettingsWarning(text); });
     setWindowTitle(QStringLiteral("Korvel"));
     setWindowIcon(ProgramIcon());
@@ -82,20 +84,20 @@ frmMain::frmMain(QWidget *parent)
     commandPromptDialog->setNameFilter(QStringLiteral("Programs (*)"));
     commandPromptDialog->setDirectory(modAPI::HomeFolder());
 
-    menus = CommandMenus::Build(this, nullptr, nullptr);
-    ConnectRecentItems(menus.RecentItems());
+    menus = CommandMenus::Build(this, nullptr, nullptr, Source());
+    menus.ConnectRecentFiles(&OpenDocumentFile);
     BuildToolbar();
     ShowMenusOf(nullptr);
     connect(workspace, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) { ShowMenusOf(DocumentOf(window)); });
-    UpdateToolbar(ToolbarState::NoDocument);
+    SetToolbarState(ToolbarState::NoDocument);
 }
 
 frmMain::~frmMain()
 {
     // Documents torn down with the frame must not bring its menus back meanwhile.
     disconnect(workspace, nullptr, this, nullptr);
-    if (program.MainWindow() == this) {
-        program.SetMainWindow(nullptr);
+    if (program.MainFrame() == this) {
+        program.SetMainFrame(nullptr);
         SettingsStore::SetWarningHandler(nullptr);
     }
 }
@@ -128,7 +130,7 @@ void frmMain::BuildToolbar()
         } else {
             action = menus.Action(name);
             if (action == nullptr)
-                action = menus.AddAction(this, *FindCommand(name));
+                action = menus.AddAction(this, *FindCommand(name), Source());
             toolbar->addAction(action);
         }
         buttons.append({action, button});
@@ -158,30 +160,104 @@ void frmMain::RefreshMenuBar()
     }
 }
 
-void frmMain::UpdateToolbar(ToolbarState state)
+CommandSource frmMain::Source()
+{
+    return {Commands(), *this, [this] { return ActiveDocument(); }};
+}
+
+frmPad *frmMain::ActiveDocument() const
+{
+    return DocumentOf(workspace->activeSubWindow());
+}
+
+frmPad *frmMain::CreateDocument()
+{
+    auto *document = new frmPad(program.Documents(), [this](frmPad *made) {
+        return CommandMenus::Build(made, made, &menus, Source());
+    });
+    HearDocument(document);
+    new PadRecovery(document); // heard after the document has set Modified for a change
+    return document;
+}
+
+void frmMain::HearDocument(frmPad *document)
+{
+    connect(document, &frmPad::ToolbarStateChanged, this, &frmMain::SetToolbarState);
+    connect(document, &frmPad::FilesDropped, this, [](const QStringList &paths) {
+        for (const QString &path : paths)
+            OpenDocumentFile(path);
+    });
+    connect(document, &frmPad::Saved, this, [this](const QString &path) {
+        SetOpenFolder(FolderOf(path));
+        AddRecentFile(path);
+    });
+    connect(document, &frmPad::Unloaded, this, [this] {
+        if (program.Documents().IsEmpty()) {
+            SetToolbarState(ToolbarState::NoDocument);
+            RecentListChanged();
+        }
+    });
+    // Every change of the text makes the next find step start afresh.
+    connect(&document->Buffer(), &EditBuffer::Changed, this, [this] { program.Find().SearchState = 0; });
+    QMenu *windowMenu = document->Menus().Menu(QStringLiteral("mnuWindow"));
+    connect(windowMenu, &QMenu::aboutToShow, this, [this, windowMenu] { ListWindows(windowMenu); });
+    document->Menus().ConnectRecentFiles(&OpenDocumentFile);
+}
+
+void frmMain::ShowDocument(frmPad *document)
+{
+    if (document->SubWindow() == nullptr) {
+        QMdiSubWindow *window = workspace->addSubWindow(document);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowIcon(windowIcon());
+        // The frame's own Close item claims Ctrl+F4 too, which would leave the key to neither;
+        // File > Close, with its save prompt, keeps it.
+        for (QAction *item : window->systemMenu()->actions())
+            item->setShortcuts({});
+        // Shown maximised first, it still needs a normal size for Restore and Cascade.
+        window->resize(window->sizeHint().expandedTo(workspace->size() * 3 / 4));
+    }
+    QMdiSubWindow *window = document->SubWindow();
+    window->showMaximized();
+    workspace->setActiveSubWindow(window);
+    RecentListChanged();
+    document->Text1()->setFocus();
+}
+
+QString frmMain::ChooseFileToOpen()
+{
+    openDialog->selectFile(QString());
+    if (openDialog->exec() != QDialog::Accepted || openDialog->selectedFiles().isEmpty())
+        return QString();
+    return openDialog->selectedFiles().constFirst();
+}
+
+QString frmMain::OpenFolder() const
+{
+    return openDialog->directory();
+}
+
+void frmMain::SetOpenFolder(const QString &folder)
+{
+    if (!folder.isEmpty())
+        openDialog->setDirectory(folder);
+}
+
+void frmMain::RecentListChanged()
+{
+    const QStringList entries = RecentFileEntries();
+    menus.ShowRecentFiles(entries);
+    for (frmPad *document : program.Documents().All())
+        document->ShowRecentFiles(entries);
+}
+
+void frmMain::SetToolbarState(ToolbarState state)
 {
     for (const auto &[action, button] : std::as_const(buttons)) {
         if (button.needsDocument)
             action->setEnabled(state != ToolbarState::NoDocument);
         if (button.shown != CommandShown::Always)
             action->setVisible(IsShown(button.shown, state, false));
-    }
-}
-
-void frmMain::ShowRecentFiles(const QStringList &entries)
-{
-    ShowRecentItems(menus.RecentItems(), entries);
-}
-
-void frmMain::ArrangeIcons()
-{
-    // Minimised documents line up along the bottom edge of the frame, left to right.
-    int left = 0;
-    for (QMdiSubWindow *window : workspace->subWindowList()) {
-        if (!window->isMinimized())
-            continue;
-        window->move(left, workspace->viewport()->height() - window->height());
-        left += window->width();
     }
 }
 
@@ -224,7 +300,7 @@ void frmMain::Load(const QString &commandLinePath)
         modAPI::ChangeWorkingFolder(folder);
     }
     openDialog->setDirectory(folder);
-    RebuildRecentMenus();
+    RecentListChanged();
     OfferRecoveredDocuments();
     if (!commandLinePath.isEmpty())
         OpenDocumentFile(commandLinePath);
@@ -271,11 +347,11 @@ bool frmMain::AcceptRequest(const QString &request)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    if (RunningCommand::IsRunning()) {
+    if (program.Documents().CommandRunning()) {
         event->ignore();
         return;
     }
-    const QList<frmPad *> documents = Application::Current().Documents().All();
+    const QList<frmPad *> documents = program.Documents().All();
     for (frmPad *document : documents) {
         if (!document->QueryClose()) {
             event->ignore();
@@ -284,7 +360,7 @@ void frmMain::closeEvent(QCloseEvent *event)
     }
     for (frmPad *document : documents)
         document->Unload();
-    if (!Application::Current().Documents().IsEmpty()) {
+    if (!program.Documents().IsEmpty()) {
         event->ignore();
         return;
     }
@@ -303,5 +379,6 @@ void frmMain::dragEnterEvent(QDragEnterEvent *event)
 void frmMain::dropEvent(QDropEvent *event)
 {
     event->acceptProposedAction();
-    OpenDroppedFiles(event->mimeData());
+    for (const QString &path : DroppedFiles(event->mimeData()))
+        OpenDocumentFile(path);
 }

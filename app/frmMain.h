@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/CommandMenus.h"
+#include "frame/Frame.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -17,8 +18,9 @@ class QToolBar;
 class frmPad;
 
 // The program's one top-level window: the frame of the documents, with the toolbar and the
-// menus shown while no document is active.
-class frmMain : public QMainWindow {
+// menus shown while no document is active. It makes every document, hands it its menus and
+// hears what the document asks of the frame.
+class frmMain : public QMainWindow, public Frame {
     Q_OBJECT
     Application &program; // first, so the window is registered before its parts are made
 
@@ -39,10 +41,6 @@ public:
     QToolBar *Toolbar() const { return toolbar; }
     // The frame's own menus and its actions, the toolbar's included, by object name.
     const CommandMenus &Menus() const { return menus; }
-
-    void UpdateToolbar(ToolbarState state);
-    void ShowRecentFiles(const QStringList &entries);
-    void ArrangeIcons();
     // Lists the open documents at the end of a Window menu; choosing one activates it.
     void ListWindows(QMenu *menu);
 
@@ -50,6 +48,17 @@ public:
     // The Open dialog, and the one that locates a command prompt program.
     DeferredFileDialog *CommDlg() const { return openDialog; }
     DeferredFileDialog *CommDlgCW() const { return commandPromptDialog; }
+
+    QWidget *DialogOwner() override { return this; }
+    frmPad *ActiveDocument() const override;
+    frmPad *CreateDocument() override;
+    void ShowDocument(frmPad *document) override;
+    QString ChooseFileToOpen() override;
+    QString OpenFolder() const override;
+    void SetOpenFolder(const QString &folder) override;
+    void RecentListChanged() override;
+    void SetToolbarState(ToolbarState state) override;
+    DeferredFileDialog *CommandPromptLocator() override { return commandPromptDialog; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -61,6 +70,8 @@ private:
     DeferredFileDialog *openDialog;
     DeferredFileDialog *commandPromptDialog;
 
+    CommandSource Source();
+    void HearDocument(frmPad *document);
     void BuildToolbar();
     void ShowMenusOf(frmPad *document);
     void RefreshMenuBar();

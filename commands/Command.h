@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class Frame;
 class frmPad;
 
 enum class CommandKind { Item, Separator, Menu, RecentFiles };
@@ -14,13 +15,12 @@ enum class CommandShown { Always, Hidden, Java, Web, JavaOrWeb, Servlet, JavaOrS
 // The windows whose menus list an entry; a toolbar-only command is listed in neither.
 enum class CommandWindows { Frame, Documents, Both, Neither };
 
-// Window: one action per window, acting on its document (the frame's acts on the active one).
-// Program: one action in the frame, listed by every window's menus and the toolbar.
-enum class CommandScope { Window, Program };
-
-// A command acts on the document it is given: its window's own, or the active one for the
-// frame's actions; nullptr when there is none, which only Program commands receive.
-using CommandHandler = std::function<void(frmPad *document)>;
+// A document command: one action per window, acting on its window's document; the frame's
+// copy acts on the active document, and on none while no document is active.
+using CommandHandler = std::function<void(frmPad &document)>;
+// A program command: one action in the frame, listed by every window's menus and the
+// toolbar, acting for the program through its frame.
+using ProgramHandler = std::function<void(Frame &frame)>;
 
 // One row of the command table: a menu, submenu, separator or item, in menu order.
 struct Command {
@@ -33,9 +33,11 @@ struct Command {
     const char *tooltip = "";
     CommandShown shown = CommandShown::Always;
     CommandWindows windows = CommandWindows::Documents;
-    CommandScope scope = CommandScope::Window;
     bool checkable = false;
-    CommandHandler handler = {}; // empty: present and inert
+    CommandHandler handler = {}; // a document command; neither handler: present and inert
+    ProgramHandler program = {}; // a program command
+
+    bool IsProgramCommand() const { return static_cast<bool>(program); }
 };
 
 // One button of the toolbar, in order: a command's name, or a separator's own name.

@@ -1,8 +1,6 @@
 #include "commands/CommandMenus.h"
 
-#include "app/CommandTable.h"
 #include "commands/MenuItem.h"
-#include "frame/modAction.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,11 +15,11 @@ bool ListedIn(const Command &command, bool frame)
 
 } // namespace
 
-CommandMenus CommandMenus::Build(QWidget *owner, frmPad *document, const CommandMenus *shared)
+CommandMenus CommandMenus::Build(QWidget *owner, frmPad *document, const CommandMenus *shared, const CommandSource &source)
 {
     CommandMenus built;
     const bool frame = document == nullptr;
-    for (const Command &command : Commands()) {
+    for (const Command &command : source.rows) {
         if (!ListedIn(command, frame))
             continue;
         const QString name = QString::fromLatin1(command.name);
@@ -52,9 +50,9 @@ CommandMenus CommandMenus::Build(QWidget *owner, frmPad *document, const Command
             }
             continue;
         case CommandKind::Item:
-            entry = command.scope == CommandScope::Program && shared ? shared->Action(name) : nullptr;
+            entry = command.IsProgramCommand() && shared ? shared->Action(name) : nullptr;
             if (entry == nullptr)
-                entry = built.MakeAction(owner, command, document);
+                entry = MakeAction(owner, command, document, source);
             parent->addAction(entry);
             break;
         }
@@ -67,7 +65,7 @@ CommandMenus CommandMenus::Build(QWidget *owner, frmPad *document, const Command
     return built;
 }
 
-QAction *CommandMenus::MakeAction(QWidget *owner, const Command &command, frmPad *document)
+QAction *CommandMenus::MakeAction(QWidget *owner, const Command &command, frmPad *document, const CommandSource &source)
 {
     auto *action = new QAction(QString::fromLatin1(command.caption), owner);
     action->setObjectName(QString::fromLatin1(command.name));
@@ -77,24 +75,29 @@ QAction *CommandMenus::MakeAction(QWidget *owner, const Command &command, frmPad
         action->setToolTip(QString::fromLatin1(command.tooltip));
     // The toolbar shows the picture; menus stay text only.
     action->setIconVisibleInMenu(false);
-    const bool frameCopy = document == nullptr && command.scope == CommandScope::Window;
-    if (frameCopy) {
+    if (command.IsProgramCommand()) {
+        Frame *frame = &source.frame;
+        QObject::connect(action, &QAction::triggered, action, [handler = command.program, frame] { handler(*frame); });
+    } else if (document != nullptr) {
+        if (command.handler)
+            QObject::connect(action, &QAction::triggered, action, [handler = command.handler, document] { handler(*document); });
+    } else {
         // The frame's copy of a document command leaves the key to the active document's menu.
         action->setShortcutContext(Qt::WidgetShortcut);
-    }
-    if (command.handler) {
-        QObject::connect(action, &QAction::triggered, action, [handler = command.handler, document, frameCopy] {
-            frmPad *target = document ? document : ActiveDocument();
-            if (target != nullptr || !frameCopy)
-                handler(target);
-        });
+        if (command.handler) {
+            QObject::connect(action, &QAction::triggered, action,
+                             [handler = command.handler, active = source.activeDocument] {
+                                 if (frmPad *target = active())
+                                     handler(*target);
+                             });
+        }
     }
     return action;
 }
 
-QAction *CommandMenus::AddAction(QWidget *owner, const Command &command)
+QAction *CommandMenus::AddAction(QWidget *owner, const Command &command, const CommandSource &source)
 {
-    QAction *action = MakeAction(owner, command, nullptr);
+    QAction *action = MakeAction(owner, command, nullptr, source);
     Add(action);
     return action;
 }
@@ -103,4 +106,33 @@ void CommandMenus::Update(ToolbarState state, bool jspEnabled) const
 {
     for (const auto &[entry, rule] : rules)
         entry->setVisible(IsShown(rule, state, jspEnabled));
+}
+
+void CommandMenus::ShowRecentFiles(const QStringList &entries) const
+{
+    int number = 0;
+    for (QAction *item : recentItems) {
+        if (number == 0) {
+            // The separator stays once shown.
+            if (!entries.isEmpty())
+                item->setVisible(true);
+        } else {
+            const bool shown = number <= entries.size();
+            item->setVisible(shown);
+            if (shown) {
+                const QString path = entries.value(number - 1);
+                // The path travels in the item's data; the caption doubles "&" so it shows as typed.
+                item->setData(path);
+                item->setText(QStringLiteral("&") + QString::number(number) + QLatin1Char(' ')
+                              + QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
+            }
+        }
+        ++number;
+    }
+}
+
+void CommandMenus::ConnectRecentFiles(const std::function<void(const QString &path)> &open) const
+{
+    for (QAction *item : recentItems.mid(1))
+        QObject::connect(item, &QAction::triggered, item, [item, open] { open(item->data().toString()); });
 }

@@ -3,9 +3,10 @@
 #include "editor/frmPad.h"
 #include "platform/modAPI.h"
 
-void OpenDocuments::Add(frmPad *document)
+int OpenDocuments::Add(frmPad *document)
 {
     documents.append(document);
+    return ++lastID;
 }
 
 void OpenDocuments::Remove(frmPad *document)
@@ -29,4 +30,9 @@ frmPad *OpenDocuments::WithFile(const QString &path) const
             return document;
     }
     return nullptr;
+}
+
+bool OpenDocuments::CommandRunningFor(const QObject *document) const
+{
+    return document != nullptr && running.contains(document);
 }

@@ -1,9 +1,8 @@
 #include "editor/PadDiskWatch.h"
 
-#include "frame/FileOpener.h"
 #include "document/DocumentFile.h"
 #include "document/EditBuffer.h"
-#include "recovery/PadRecovery.h"
+#include "document/ReadMessages.h"
 #include "editor/frmPad.h"
 
 #include <QMessageBox>
@@ -43,7 +42,7 @@ void PadDiskWatch::Act(DiskState state)
     case Reaction::ReportMissing:
         // The text stays as it was; as modified, a save writes the file back.
         document->SetModified(true);
-        document->Recovery().Arm();
+        emit FileGone();
         QMessageBox::warning(document, Korvel,
                              QStringLiteral("The file [") + Path()
                                  + QStringLiteral("] has been deleted or moved away.\nIts text stays open; saving "

@@ -15,6 +15,10 @@ public:
     // was read or saved. True when the save may go on.
     bool MayOverwrite();
 
+signals:
+    // The file was deleted or moved away; the document keeps its text as modified.
+    void FileGone();
+
 private:
     void Act(DiskState state);
     void Reload();

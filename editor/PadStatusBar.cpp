@@ -1,6 +1,6 @@
 #include "editor/PadStatusBar.h"
 
-#include "frame/FileOpener.h"
+#include "widgets/DroppedFiles.h"
 #include "widgets/ImageList.h"
 #include "platform/KeyboardLocks.h"
 
@@ -74,14 +74,14 @@ void PadStatusBar::SetLineColumn(const QString &text)
     panel->setAccessibleName(text);
 }
 
-void PadStatusBar::SetBevel(StatusPanel panel, int bevel)
+void PadStatusBar::SetBevel(StatusPanel panel, PanelBevel bevel)
 {
-    Panel(panel)->setFrameShadow(bevel == 1 ? QFrame::Sunken : QFrame::Raised);
+    Panel(panel)->setFrameShadow(bevel == PanelBevel::Inset ? QFrame::Sunken : QFrame::Raised);
 }
 
-int PadStatusBar::Bevel(StatusPanel panel) const
+PanelBevel PadStatusBar::Bevel(StatusPanel panel) const
 {
-    return Panel(panel)->frameShadow() == QFrame::Sunken ? 1 : 2;
+    return Panel(panel)->frameShadow() == QFrame::Sunken ? PanelBevel::Inset : PanelBevel::Raised;
 }
 
 void PadStatusBar::RefreshLocks()
@@ -113,5 +113,5 @@ void PadStatusBar::dragEnterEvent(QDragEnterEvent *event)
 void PadStatusBar::dropEvent(QDropEvent *event)
 {
     event->acceptProposedAction();
-    OpenDroppedFiles(event->mimeData());
+    Q_EMIT FilesDropped(DroppedFiles(event->mimeData()));
 }

@@ -21,6 +21,9 @@ enum class StatusPanel {
     VerticalPreview,
 };
 
+// How a panel is drawn: inset for the chosen environment and preview layout, raised otherwise.
+enum class PanelBevel { Inset = 1, Raised = 2 };
+
 inline StatusPanel EnvironmentPanel(DocumentEnvironment environment)
 {
     return static_cast<StatusPanel>(static_cast<int>(StatusPanel::TextEnvironment) + static_cast<int>(environment));
@@ -40,15 +43,16 @@ public:
 
     QLabel *Panel(StatusPanel panel) const { return panels.value(static_cast<int>(panel) - 1); }
     void SetLineColumn(const QString &text);
-    // bevel 1 is inset, 2 raised.
-    void SetBevel(StatusPanel panel, int bevel);
-    int Bevel(StatusPanel panel) const;
+    void SetBevel(StatusPanel panel, PanelBevel bevel);
+    PanelBevel Bevel(StatusPanel panel) const;
     // Shows the caps- and num-lock state; greyed where the platform does not report it.
     void RefreshLocks();
 
 Q_SIGNALS:
     void PanelClicked(StatusPanel panel);
     void PanelDoubleClicked(StatusPanel panel);
+    // Files were dropped on the status bar, to be opened in this order.
+    void FilesDropped(const QStringList &paths);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,34 +1,13 @@
 #include "editor/RunningCommand.h"
 
-#include <QList>
+#include "editor/OpenDocuments.h"
 
-namespace {
-
-// One entry per running command; commands nest when a runner's events start another.
-QList<const QObject *> &Documents()
+RunningCommand::RunningCommand(OpenDocuments &documents, const QObject *document) : documents(documents)
 {
-    static QList<const QObject *> documents;
-    return documents;
-}
-
-} // namespace
-
-RunningCommand::RunningCommand(const QObject *document)
-{
-    Documents().append(document);
+    documents.running.append(document);
 }
 
 RunningCommand::~RunningCommand()
 {
-    Documents().removeLast();
-}
-
-bool RunningCommand::IsRunning()
-{
-    return !Documents().isEmpty();
-}
-
-bool RunningCommand::IsRunningFor(const QObject *document)
-{
-    return document != nullptr && Documents().contains(document);
+    documents.running.removeLast();
 }

@@ -1,26 +1,20 @@
 #include "editor/frmPad.h"
 
-#include "frame/Application.h"
-#include "widgets/DeferredFileDialog.h"
-#include "frame/FileOpener.h"
-#include "widgets/PointerGuard.h"
-#include "app/frmMain.h"
-#include "frame/modAction.h"
-#include "settings/modUtility.h"
 #include "document/CaretPosition.h"
 #include "document/DocumentFont.h"
-#include "templates/KeyboardRules.h"
+#include "document/PreviewFile.h"
 #include "editor/OpenDocuments.h"
 #include "editor/PadDiskWatch.h"
-#include "recovery/PadRecovery.h"
 #include "editor/PadStatusBar.h"
-#include "document/PreviewFile.h"
 #include "editor/PreviewPane.h"
 #include "editor/TextAreaBuffer.h"
-#include "document/FindHandler.h"
-#include "editor/RunningCommand.h"
 #include "platform/KeyboardDigit.h"
+#include "settings/modUtility.h"
 #include "templates/IndentEngine.h"
+#include "templates/KeyboardRules.h"
+#include "widgets/DeferredFileDialog.h"
+#include "widgets/DroppedFiles.h"
+#include "widgets/PointerGuard.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -41,8 +35,6 @@ constexpr int PreviewGap = 8;
 const QString Korvel = QStringLiteral("Korvel");
 const QString UntitledPrefix = QStringLiteral("Untitled:");
 
-int LastDocumentID = 0;
-
 int RefreshDelay()
 {
     return GetIntSetting(SettingKeys::RefreshDelay);
@@ -51,12 +43,6 @@ int RefreshDelay()
 bool JspEnabled()
 {
     return GetBoolSetting(SettingKeys::JSPEnabled);
-}
-
-const CommandMenus *FrameMenus()
-{
-    const frmMain *main = Application::Current().MainWindow();
-    return main ? &main->Menus() : nullptr;
 }
 
 QString EnvironmentItemName(DocumentEnvironment environment)
@@ -74,13 +60,12 @@ bool HasFiles(const QMimeData *data)
 
 } // namespace
 
-frmPad::frmPad(QWidget *parent)
+frmPad::frmPad(OpenDocuments &documents, const MenuMaker &makeMenus, QWidget *parent)
     : QWidget(parent), textArea(new CodeTextArea(this)), statusBar(new PadStatusBar(this)),
       previewPane(new PreviewPane(this)), saveDialog(new DeferredFileDialog(this)), buffer(new TextAreaBuffer(textArea)),
-      diskWatch(new PadDiskWatch(this)), menus(CommandMenus::Build(this, this, FrameMenus()))
+      diskWatch(new PadDiskWatch(this)), documents(documents), menus(makeMenus(this))
 {
-    SetID(++LastDocumentID);
-    Application::Current().Documents().Add(this);
+    SetID(documents.Add(this));
     setWindowTitle(UntitledPrefix);
     setAcceptDrops(true);
 
@@ -109,7 +94,6 @@ frmPad::frmPad(QWidget *parent)
     updateTimer.setInterval(RefreshDelay());
     connect(&updateTimer, &QTimer::timeout, this, &frmPad::RefreshPreview);
     connect(buffer, &EditBuffer::Changed, this, &frmPad::TextChanged);
-    recovery = new PadRecovery(this); // after the ID, and heard after TextChanged has set Modified
 
     connect(statusBar, &PadStatusBar::PanelClicked, this, [this](StatusPanel panel) {
         for (const DocumentEnvironment each : Environments) {
@@ -121,6 +105,7 @@ frmPad::frmPad(QWidget *parent)
                 SetPreviewState(each);
         }
     });
+    connect(statusBar, &PadStatusBar::FilesDropped, this, &frmPad::FilesDropped);
     connect(statusBar, &PadStatusBar::PanelDoubleClicked, this, [this](StatusPanel panel) {
         if (panel == StatusPanel::LineColumn)
             GoToLine();
@@ -134,7 +119,7 @@ frmPad::frmPad(QWidget *parent)
 
 frmPad::~frmPad()
 {
-    Application::Current().Documents().Remove(this);
+    documents.Remove(this);
 }
 
 void frmPad::SetID(int value)
@@ -163,30 +148,6 @@ QMdiSubWindow *frmPad::SubWindow() const
     return qobject_cast<QMdiSubWindow *>(parentWidget());
 }
 
-void frmPad::ShowDocument()
-{
-    frmMain *main = Application::Current().MainWindow();
-    if (SubWindow() == nullptr && main != nullptr) {
-        QMdiSubWindow *window = main->Workspace()->addSubWindow(this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setWindowIcon(main->windowIcon());
-        // The frame's own Close item claims Ctrl+F4 too, which would leave the key to neither;
-        // File > Close, with its save prompt, keeps it.
-        for (QAction *item : window->systemMenu()->actions())
-            item->setShortcuts({});
-        // Shown maximised first, it still needs a normal size for Restore and Cascade.
-        window->resize(window->sizeHint().expandedTo(main->Workspace()->size() * 3 / 4));
-    }
-    if (QMdiSubWindow *window = SubWindow()) {
-        window->showMaximized();
-        window->mdiArea()->setActiveSubWindow(window);
-    } else {
-        show();
-    }
-    RebuildRecentMenus();
-    textArea->setFocus();
-}
-
 // Room for a screenful of code beside the preview, whatever the text area would ask.
 QSize frmPad::sizeHint() const
 {
@@ -195,14 +156,9 @@ QSize frmPad::sizeHint() const
 
 void frmPad::ConnectMenus()
 {
-    ConnectRecentItems(menus.RecentItems());
     QAction *undo = menus.Action(QStringLiteral("mnuEditUndo"));
     connect(menus.Menu(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this,
-            [undo] { undo->setEnabled(SendEditMessage(EditCommand::CanUndo) != 0); });
-    connect(menus.Menu(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this, [this] {
-        if (frmMain *main = Application::Current().MainWindow())
-            main->ListWindows(menus.Menu(QStringLiteral("mnuWindow")));
-    });
+            [this, undo] { undo->setEnabled(buffer->CanUndo()); });
 }
 
 void frmPad::SetEnvironment(DocumentEnvironment value)
@@ -213,10 +169,10 @@ void frmPad::SetEnvironment(DocumentEnvironment value)
     textArea->SetEnvironment(environment);
     for (const DocumentEnvironment each : Environments) {
         menus.Action(EnvironmentItemName(each))->setChecked(each == environment);
-        statusBar->SetBevel(EnvironmentPanel(each), each == environment ? 1 : 2);
+        statusBar->SetBevel(EnvironmentPanel(each), each == environment ? PanelBevel::Inset : PanelBevel::Raised);
     }
     UpdateMenus();
-    UpdateToolbar(ToolbarStateOf(environment));
+    emit ToolbarStateChanged(ToolbarStateOf(environment));
     LayOut();
     const bool web = environment == DocumentEnvironment::Web;
     if (previewState != PreviewLayout::None && web) {
@@ -251,7 +207,7 @@ void frmPad::SetPreviewState(PreviewLayout value)
     const int code = static_cast<int>(value);
     previewState = (code >= 0 && code <= 2) ? value : PreviewLayout::None;
     for (const PreviewLayout each : Layouts)
-        statusBar->SetBevel(PreviewPanel(each), each == previewState ? 1 : 2);
+        statusBar->SetBevel(PreviewPanel(each), each == previewState ? PanelBevel::Inset : PanelBevel::Raised);
     if (previewState != PreviewLayout::None && environment == DocumentEnvironment::Web) {
         previewPane->SetTag(QStringLiteral("1"));
         RefreshPreview();
@@ -295,13 +251,12 @@ void frmPad::UpdateSettings()
 
 void frmPad::ShowRecentFiles(const QStringList &entries)
 {
-    ShowRecentItems(menus.RecentItems(), entries);
+    menus.ShowRecentFiles(entries);
 }
 
 void frmPad::TextChanged()
 {
     modified = true;
-    Application::Current().Find().SearchState = 0;
     if (environment == DocumentEnvironment::Web && previewState != PreviewLayout::None)
         ArmPreviewTimer();
 }
@@ -367,13 +322,9 @@ void frmPad::Unload()
         return;
     unloading = true;
     diskWatch->Stop();
-    recovery->Remove();
     file.close();
-    Application::Current().Documents().Remove(this);
-    if (Application::Current().Documents().IsEmpty()) {
-        UpdateToolbar(ToolbarState::NoDocument);
-        RebuildRecentMenus();
-    }
+    documents.Remove(this);
+    emit Unloaded();
     if (HasFile())
         DeleteOwnPreviewFile(Caption());
     if (QMdiSubWindow *window = SubWindow())
@@ -385,7 +336,7 @@ void frmPad::Unload()
 void frmPad::closeEvent(QCloseEvent *event)
 {
     // A compile or run of this document is still working on it.
-    if (RunningCommand::IsRunningFor(this) || (!unloading && !QueryClose())) {
+    if (documents.CommandRunningFor(this) || (!unloading && !QueryClose())) {
         event->ignore();
         return;
     }
@@ -408,7 +359,7 @@ void frmPad::dragEnterEvent(QDragEnterEvent *event)
 void frmPad::dropEvent(QDropEvent *event)
 {
     event->acceptProposedAction();
-    OpenDroppedFiles(event->mimeData());
+    emit FilesDropped(DroppedFiles(event->mimeData()));
 }
 
 bool frmPad::eventFilter(QObject *watched, QEvent *event)
@@ -431,7 +382,7 @@ bool frmPad::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusIn:
         if (watched == textArea) {
-            UpdateToolbar(ToolbarStateOf(environment));
+            emit ToolbarStateChanged(ToolbarStateOf(environment));
             statusBar->RefreshLocks();
         }
         break;
@@ -447,7 +398,7 @@ bool frmPad::eventFilter(QObject *watched, QEvent *event)
         // Dropped files open as documents; nothing goes into the text.
         if (HasFiles(static_cast<QDropEvent *>(event)->mimeData())) {
             static_cast<QDropEvent *>(event)->acceptProposedAction();
-            OpenDroppedFiles(static_cast<QDropEvent *>(event)->mimeData());
+            emit FilesDropped(DroppedFiles(static_cast<QDropEvent *>(event)->mimeData()));
         } else {
             event->ignore();
         }

@@ -11,9 +11,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class EditBuffer;
+class OpenDocuments;
 class PadDiskWatch;
-class PadRecovery;
 class PadStatusBar;
 class PreviewPane;
 class DeferredFileDialog;
@@ -22,14 +24,18 @@ class QPlainTextEdit;
 class QPrinter;
 
 // One editor document: a text area, its status bar and the place of the preview pane, in a
-// child window of the main window.
+// child window of the main window. It knows nothing of the frame: what the frame must do for
+// it (the toolbar, the recent list, dropped files) it asks through its signals.
 class frmPad : public QWidget {
     Q_OBJECT
 public:
-    // Takes the next document number, registers in OpenDocuments and starts in the Text
-    // environment with the preview layout of the settings. OpenDocumentFile and
-    // NewUntitledDocument then fill it and call ShowDocument().
-    explicit frmPad(QWidget *parent = nullptr);
+    // Builds a document's menus, whose commands act on that document.
+    using MenuMaker = std::function<CommandMenus(frmPad *document)>;
+
+    // Registers in documents, which gives the next document number, takes its menus from
+    // makeMenus and starts in the Text environment with the preview layout of the settings.
+    // Its creator then fills it and shows it.
+    frmPad(OpenDocuments &documents, const MenuMaker &makeMenus, QWidget *parent = nullptr);
     ~frmPad() override;
 
     int ID() const { return id; }
@@ -67,8 +73,6 @@ public:
     PreviewPane *picPreview() const { return previewPane; }
     // The watch on the document's file for changes made outside the editor.
     PadDiskWatch &DiskWatcher() const { return *diskWatch; }
-    // The recovery file kept while the document has unsaved changes.
-    PadRecovery &Recovery() const { return *recovery; }
     // The Save As dialog.
     DeferredFileDialog *CommDlg() const { return saveDialog; }
     // The preview's refresh timer, armed by a change of the text.
@@ -76,8 +80,6 @@ public:
     const CommandMenus &Menus() const { return menus; }
     QMdiSubWindow *SubWindow() const;
 
-    // Adds the document to the main window, maximised, with the focus in its text area.
-    void ShowDocument();
     QSize sizeHint() const override;
     void UpdateSettings();
     void ShowRecentFiles(const QStringList &entries);
@@ -101,6 +103,16 @@ public:
     bool QueryClose();
     // Closes the document without asking again, after QueryClose allowed it.
     void Unload();
+
+signals:
+    // The toolbar should show state: the environment changed, or the text area got the focus.
+    void ToolbarStateChanged(ToolbarState state);
+    // The text was written to path, which is now the document's file.
+    void Saved(const QString &path);
+    // The document left the open documents and is closing.
+    void Unloaded();
+    // Files were dropped on the document, to be opened in this order.
+    void FilesDropped(const QStringList &paths);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -136,6 +148,6 @@ private:
     bool unloading = false;
     EditBuffer *buffer;
     PadDiskWatch *diskWatch;
-    PadRecovery *recovery = nullptr;
+    OpenDocuments &documents;
     CommandMenus menus;
 };

@@ -1,20 +1,16 @@
 #include "editor/frmPad.h"
 
-#include "frame/Application.h"
-#include "widgets/DeferredFileDialog.h"
-#include "frame/FileOpener.h"
-#include "widgets/PointerGuard.h"
-#include "app/frmMain.h"
-#include "settings/modUtility.h"
 #include "document/DocumentFile.h"
 #include "document/EditBuffer.h"
+#include "document/modJava.h"
 #include "editor/OpenDocuments.h"
 #include "editor/PadDiskWatch.h"
-#include "recovery/PadRecovery.h"
 #include "editor/PreviewPane.h"
 #include "editor/PrintPainter.h"
-#include "document/modJava.h"
 #include "platform/modAPI.h"
+#include "settings/modUtility.h"
+#include "widgets/DeferredFileDialog.h"
+#include "widgets/PointerGuard.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -68,7 +64,7 @@ bool frmPad::SaveAs(const QString &PreferredFilename)
                 continue;
             if (answer != QMessageBox::Yes)
                 return false;
-            if (Application::Current().Documents().WithFile(target) != nullptr) {
+            if (documents.WithFile(target) != nullptr) {
                 QMessageBox::warning(this, Korvel,
                                      QStringLiteral("The file you want to replace is currently open.\n"
                                                     "Please close the file and try again."));
@@ -126,13 +122,10 @@ bool frmPad::WriteDocumentFile(const QString &path)
     SetCaption(path);
     diskWatch->Watch(path, written);
     modified = false;
-    recovery->Remove();
     previewPane->EnableBaseUrl(textArea->palette().color(QPalette::Base));
     buffer->EmptyUndo();
     saveDialog->setDirectory(FolderOf(path));
-    if (frmMain *main = Application::Current().MainWindow())
-        main->CommDlg()->setDirectory(FolderOf(path));
-    AddRecentFile(path);
+    emit Saved(path);
     if (format.encoding != encoding) {
         QMessageBox::information(this, Korvel,
                                  QStringLiteral("The file is now saved as UTF-8, because its text no longer fits "

@@ -1,11 +1,10 @@
 #include "find/FindCommands.h"
 
-#include "frame/Application.h"
-#include "app/frmMain.h"
-#include "frame/modAction.h"
-#include "editor/frmPad.h"
 #include "document/FindHandler.h"
+#include "editor/frmPad.h"
 #include "find/frmFind.h"
+#include "frame/Application.h"
+#include "frame/modAction.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,13 +16,13 @@ bool Reported(frmPad *document, bool found)
 {
     FindHandler &handler = Application::Current().Find();
     if (found) {
-        if (frmMain *main = Application::Current().MainWindow())
+        if (QWidget *main = Application::Current().DialogOwner())
             main->activateWindow();
         document->Text1()->setFocus();
         return true;
     }
     // Over the window the step came from, which gets the focus back afterwards.
-    QWidget *owner = QApplication::activeWindow() ? QApplication::activeWindow() : Application::Current().MainWindow();
+    QWidget *owner = QApplication::activeWindow() ? QApplication::activeWindow() : Application::Current().DialogOwner();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel"), handler.CannotFindMessage(), QMessageBox::Ok, owner);
     box.exec();
     return false;
@@ -47,10 +46,11 @@ bool ReplaceInActiveDocument(const QString &replacement)
     return Reported(document, Application::Current().Find().Replace(document->Buffer(), replacement));
 }
 
-void FindNext()
+void FindNext(frmPad &document)
 {
-    if (Application::Current().Find().FindText.isEmpty())
-        frmFind::Start(0);
+    FindHandler &handler = Application::Current().Find();
+    if (handler.FindText.isEmpty())
+        frmFind::Start(document, FindMode::Find);
     else
-        FindInActiveDocument();
+        Reported(&document, handler.FindIt(document.Buffer()));
 }

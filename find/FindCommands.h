@@ -2,7 +2,9 @@
 
 #include <QString>
 
-// The find commands on the active document, with what the user sees of them.
+class frmPad;
+
+// The find commands, with what the user sees of them.
 
 // One find step: the match selected and its document given the focus, or the "Cannot find"
 // message. False when nothing was found or no document is active.
@@ -11,5 +13,6 @@ bool FindInActiveDocument();
 // Replaces the last match, when it is still selected, with replacement and finds the next.
 bool ReplaceInActiveDocument(const QString &replacement);
 
-// Edit > Find Next: the next match, or the Find window while there is nothing to find yet.
-void FindNext();
+// Edit > Find Next in document: the next match, or the Find window while there is nothing
+// to find yet.
+void FindNext(frmPad &document);

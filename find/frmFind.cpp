@@ -1,12 +1,10 @@
 #include "find/frmFind.h"
 
-#include "frame/Application.h"
-#include "app/frmMain.h"
-#include "frame/modAction.h"
 #include "document/EditBuffer.h"
+#include "document/FindHandler.h"
 #include "editor/frmPad.h"
 #include "find/FindCommands.h"
-#include "document/FindHandler.h"
+#include "frame/Application.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -110,13 +108,13 @@ frmFind *frmFind::Instance()
     return OpenWindow;
 }
 
-frmFind *frmFind::Start(int StartMode)
+frmFind *frmFind::Start(frmPad &document, FindMode StartMode)
 {
     if (OpenWindow == nullptr) {
-        OpenWindow = new frmFind(Application::Current().MainWindow());
-        OpenWindow->Load();
+        OpenWindow = new frmFind(Application::Current().DialogOwner());
+        OpenWindow->Load(document);
     }
-    OpenWindow->SetMode(StartMode);
+    OpenWindow->SetMode(static_cast<int>(StartMode));
     OpenWindow->show();
     OpenWindow->raise();
     OpenWindow->activateWindow();
@@ -124,15 +122,14 @@ frmFind *frmFind::Start(int StartMode)
     return OpenWindow;
 }
 
-void frmFind::Load()
+void frmFind::Load(const frmPad &document)
 {
     if (const QWidget *main = parentWidget()) {
         const QRect frame = main->frameGeometry();
         move(frame.left() + frame.width() / 2, frame.top() + int(0.3 * frame.height()));
     }
     FindHandler &handler = Application::Current().Find();
-    const frmPad *document = ActiveDocument();
-    const QString selected = document ? document->Buffer().SelText() : QString();
+    const QString selected = document.Buffer().SelText();
     txtFind->setText(selected.isEmpty() ? handler.FindText : selected);
     FindTextChanged(); // also when the text was already empty
     txtReplace->setText(handler.ReplaceText);

@@ -1,34 +1,41 @@
 #include "frame/Application.h"
 
+#include "frame/Frame.h"
 #include "settings/SettingsStore.h"
+
+#include <QtGlobal>
 
 namespace {
 
-Application *Newest = nullptr;
+Application *Alive = nullptr;
 
 } // namespace
 
-Application::Application() : previous(Newest)
+Application::Application()
 {
-    Newest = this;
+    if (Alive != nullptr)
+        qFatal("Korvel: a second Application while one is alive");
+    Alive = this;
 }
 
 Application::~Application()
 {
-    if (Newest == this)
-        Newest = previous;
+    Alive = nullptr;
 }
 
 Application &Application::Current()
 {
-    if (Newest == nullptr) {
-        static Application fallback;
-        return fallback;
-    }
-    return *Newest;
+    if (Alive == nullptr)
+        qFatal("Korvel: no Application is alive");
+    return *Alive;
 }
 
 SettingsStore &Application::Settings() const
 {
     return SettingsStore::Program();
+}
+
+QWidget *Application::DialogOwner() const
+{
+    return frame ? frame->DialogOwner() : nullptr;
 }

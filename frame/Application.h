@@ -1,14 +1,15 @@
 #pragma once
 
-#include "editor/OpenDocuments.h"
 #include "document/FindHandler.h"
+#include "editor/OpenDocuments.h"
 
+class Frame;
+class QWidget;
 class SettingsStore;
-class frmMain;
 
-// The program's state: its main window, open documents, find engine and settings store.
-// main() makes one for the run; a test makes its own to start from a clean state, and the
-// newest one alive is the current one.
+// The program's state: its frame, open documents, find engine and settings store. main()
+// makes one for the run; a test makes its own, so that each starts from a clean state. One
+// lives at a time.
 class Application {
 public:
     Application();
@@ -16,21 +17,21 @@ public:
     Application(const Application &) = delete;
     Application &operator=(const Application &) = delete;
 
-    // The newest application alive; one is made on first use when none is.
+    // The application alive; there must be one.
     static Application &Current();
 
-    // The main window, or nullptr before it is made and after it is gone.
-    frmMain *MainWindow() const { return mainWindow; }
+    // The frame of the documents, or nullptr before it is made and after it is gone.
+    Frame *MainFrame() const { return frame; }
+    // The frame registers itself while it exists.
+    void SetMainFrame(Frame *value) { frame = value; }
+    // The window that owns the program's dialogs: the frame's, or nullptr without a frame.
+    QWidget *DialogOwner() const;
     OpenDocuments &Documents() { return documents; }
     FindHandler &Find() { return finder; }
     SettingsStore &Settings() const;
 
 private:
-    friend class frmMain; // registers itself while it exists
-    void SetMainWindow(frmMain *window) { mainWindow = window; }
-
-    Application *previous;
-    frmMain *mainWindow = nullptr;
+    Frame *frame = nullptr;
     OpenDocuments documents;
     FindHandler finder;
 };

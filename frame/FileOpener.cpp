@@ -1,23 +1,20 @@
 #include "frame/FileOpener.h"
 
-#include "frame/Application.h"
-#include "widgets/DeferredFileDialog.h"
-#include "widgets/PointerGuard.h"
-#include "settings/RecentFiles.h"
-#include "app/frmMain.h"
-#include "settings/modUtility.h"
 #include "document/DocumentFile.h"
 #include "document/EditBuffer.h"
+#include "document/ReadMessages.h"
 #include "editor/OpenDocuments.h"
 #include "editor/frmPad.h"
+#include "frame/Application.h"
+#include "frame/Frame.h"
+#include "settings/RecentFiles.h"
+#include "settings/modUtility.h"
+#include "widgets/PointerGuard.h"
 
-#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPlainTextEdit>
-#include <QUrl>
 
 namespace {
 
@@ -33,33 +30,27 @@ DocumentEnvironment EnvironmentForPath(const QString &path)
     return DocumentEnvironment::Text;
 }
 
-void Warn(const QString &text)
+void Warn(Frame &frame, const QString &text)
 {
-    QMessageBox::warning(Application::Current().MainWindow(), QStringLiteral("Korvel"), text);
-}
-
-void SetOpenDialogFolder(const QString &folder)
-{
-    if (frmMain *main = Application::Current().MainWindow(); main && !folder.isEmpty())
-        main->CommDlg()->setDirectory(folder);
+    QMessageBox::warning(frame.DialogOwner(), QStringLiteral("Korvel"), text);
 }
 
 } // namespace
 
-QString FolderOf(const QString &path)
-{
-    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
 void OpenDocumentFile(const QString &path)
 {
-    if (frmPad *open = Application::Current().Documents().WithFile(path)) {
-        open->SubWindow()->mdiArea()->setActiveSubWindow(open->SubWindow());
+    Application &program = Application::Current();
+    if (frmPad *open = program.Documents().WithFile(path)) {
+        if (QMdiSubWindow *window = open->SubWindow())
+            window->mdiArea()->setActiveSubWindow(window);
         return;
     }
+    Frame *frame = program.MainFrame();
+    if (frame == nullptr)
+        return;
     DocumentRead read = ReadDocument(path);
     if (read.status != DocumentRead::Status::Read) {
-        Warn(ReadFailureText(read, path));
+        Warn(*frame, ReadFailureText(read, path));
         if (read.status == DocumentRead::Status::CannotOpen) {
             ForgetRecentFile(path);
             RebuildRecentMenus();
@@ -67,76 +58,44 @@ void OpenDocumentFile(const QString &path)
         return;
     }
     const QString folder = FolderOf(path);
-    auto *document = new frmPad;
+    frmPad *document = frame->CreateDocument();
     document->BindFile(path, read.format, read.snapshot);
     {
         PointerGuard wait(Qt::WaitCursor);
         document->LoadText(read.text);
         document->Text1()->setReadOnly(read.readOnly);
         document->SetCaption(path);
-        SetOpenDialogFolder(folder);
+        frame->SetOpenFolder(folder);
         document->SetEnvironment(EnvironmentForPath(path));
         document->SetModified(false);
-        document->ShowDocument();
-        SetOpenDialogFolder(folder);
+        frame->ShowDocument(document);
+        frame->SetOpenFolder(folder);
         AddRecentFile(path);
     }
     if (read.readOnly)
-        Warn(ReadOnlyText(path));
-}
-
-QString ReadFailureText(const DocumentRead &read, const QString &path)
-{
-    switch (read.status) {
-    case DocumentRead::Status::Read:
-        break;
-    case DocumentRead::Status::CannotOpen:
-        return QStringLiteral("Error opening file: ") + path;
-    case DocumentRead::Status::TooLarge:
-        return QStringLiteral("The file is too large to open.");
-    case DocumentRead::Status::Binary:
-        return QStringLiteral("The file is not text (") + read.binaryKind + QStringLiteral("), so it is not opened: ") + path;
-    }
-    return QString();
-}
-
-QString ReadOnlyText(const QString &path)
-{
-    return QStringLiteral("The file is opened read-only, because saving it would change characters that the editor "
-                          "cannot hold: ") + path;
+        Warn(*frame, ReadOnlyText(path));
 }
 
 frmPad *NewUntitledDocument(DocumentEnvironment environment, const QString &text, int caret)
 {
-    auto *document = new frmPad;
+    Frame *frame = Application::Current().MainFrame();
+    if (frame == nullptr)
+        return nullptr;
+    frmPad *document = frame->CreateDocument();
     document->SetCaption(QStringLiteral("Untitled:") + QString::number(document->ID()));
     document->LoadText(text);
     document->SetEnvironment(environment);
     document->Buffer().SetSelStart(caret);
     document->SetModified(false);
-    document->ShowDocument();
+    frame->ShowDocument(document);
     return document;
 }
 
-void OpenDroppedFiles(const QMimeData *data)
+void ShowOpenDialog(Frame &frame)
 {
-    if (data == nullptr || !data->hasUrls())
-        return;
-    for (const QUrl &url : data->urls()) {
-        if (url.isLocalFile())
-            OpenDocumentFile(url.toLocalFile());
-    }
-}
-
-void ShowOpenDialog()
-{
-    frmMain *main = Application::Current().MainWindow();
-    if (main == nullptr)
-        return;
-    main->CommDlg()->selectFile(QString());
-    if (main->CommDlg()->exec() != QDialog::Accepted || main->CommDlg()->selectedFiles().isEmpty())
-        return;
-    OpenDocumentFile(main->CommDlg()->selectedFiles().constFirst());
+    const QString path = frame.ChooseFileToOpen();
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
 }
 
 void AddRecentFile(const QString &path)
@@ -147,38 +106,6 @@ void AddRecentFile(const QString &path)
 
 void RebuildRecentMenus()
 {
-    const QStringList entries = RecentFileEntries();
-    if (frmMain *main = Application::Current().MainWindow())
-        main->ShowRecentFiles(entries);
-    for (frmPad *document : Application::Current().Documents().All())
-        document->ShowRecentFiles(entries);
-}
-
-void ShowRecentItems(const QList<QAction *> &items, const QStringList &entries)
-{
-    int number = 0;
-    for (QAction *item : items) {
-        if (number == 0) {
-            // The separator stays once shown.
-            if (!entries.isEmpty())
-                item->setVisible(true);
-        } else {
-            const bool shown = number <= entries.size();
-            item->setVisible(shown);
-            if (shown) {
-                const QString path = entries.value(number - 1);
-                // The path travels in the item's data; the caption doubles "&" so it shows as typed.
-                item->setData(path);
-                item->setText(QStringLiteral("&") + QString::number(number) + QLatin1Char(' ')
-                              + QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
-            }
-        }
-        ++number;
-    }
-}
-
-void ConnectRecentItems(const QList<QAction *> &items)
-{
-    for (QAction *item : items.mid(1))
-        QObject::connect(item, &QAction::triggered, item, [item] { OpenDocumentFile(item->data().toString()); });
+    if (Frame *frame = Application::Current().MainFrame())
+        frame->RecentListChanged();
 }

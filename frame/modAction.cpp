@@ -1,29 +1,25 @@
 #include "frame/modAction.h"
 
-#include "frame/Application.h"
-#include "app/frmMain.h"
 #include "document/EditBuffer.h"
-#include "editor/frmPad.h"
 #include "document/modJava.h"
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include "editor/frmPad.h"
+#include "frame/Application.h"
+#include "frame/Frame.h"
 
 frmPad *ActiveDocument()
 {
-    frmMain *main = Application::Current().MainWindow();
-    if (main == nullptr)
-        return nullptr;
-    QMdiSubWindow *window = main->Workspace()->activeSubWindow();
-    return window ? qobject_cast<frmPad *>(window->widget()) : nullptr;
+    const Frame *frame = Application::Current().MainFrame();
+    return frame ? frame->ActiveDocument() : nullptr;
 }
 
 int SendEditMessage(EditCommand command)
 {
     frmPad *document = ActiveDocument();
-    if (document == nullptr)
-        return 0;
-    EditBuffer &buffer = document->Buffer();
+    return document ? SendEditMessage(document->Buffer(), command) : 0;
+}
+
+int SendEditMessage(EditBuffer &buffer, EditCommand command)
+{
     switch (command) {
     case EditCommand::Cut:
         buffer.Cut();
@@ -44,12 +40,6 @@ int SendEditMessage(EditCommand command)
         break;
     }
     return 0;
-}
-
-void UpdateToolbar(ToolbarState state)
-{
-    if (frmMain *main = Application::Current().MainWindow())
-        main->UpdateToolbar(state);
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "settings/MakerWebPage.h"
 #include "widgets/PointerGuard.h"
-#include "settings/SettingsStore.h"
 #include "settings/modUtility.h"
 #include "javatools/RunnerPrompts.h"
 #include "platform/modAPI.h"
@@ -91,7 +90,7 @@ QString DOSOutputs::ExecuteCommand(const QString &CommandLine, bool HandleError)
     }
     if (!sdkFolder.isEmpty()) {
         if (StoredSdkFolder() != sdkFolder)
-            SettingsStore::Program().SaveSetting(SettingKeys::JavaDir.section, SettingKeys::JavaDir.key, sdkFolder);
+            SaveTextSetting(SettingKeys::JavaDir, sdkFolder);
         modAPI::PrependToSearchPath(sdkFolder);
     }
 

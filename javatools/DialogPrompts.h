@@ -2,12 +2,16 @@
 
 #include "javatools/RunnerPrompts.h"
 
-// The console runner's questions as the program's dialogs, owned by the main window.
+class QWidget;
+
+// The console runner's questions as the program's dialogs, owned by a window of its user's.
 class DialogPrompts : public RunnerPrompts {
 public:
-    // The one instance the windows hand to their runners.
-    static DialogPrompts &Program();
+    explicit DialogPrompts(QWidget *owner) : owner(owner) {}
 
     QString ChooseFolder(const QString &prompt, const QString &initialFolder) override;
     void ShowError(const QString &message) override;
+
+private:
+    QWidget *owner;
 };

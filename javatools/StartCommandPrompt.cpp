@@ -1,28 +1,25 @@
 #include "javatools/StartCommandPrompt.h"
 
-#include "frame/Application.h"
-#include "widgets/DeferredFileDialog.h"
-#include "settings/SettingsStore.h"
-#include "app/frmMain.h"
 #include "document/EditBuffer.h"
-#include "editor/frmPad.h"
 #include "document/modJava.h"
+#include "editor/frmPad.h"
+#include "frame/Application.h"
+#include "frame/Frame.h"
 #include "platform/modAPI.h"
+#include "settings/modUtility.h"
+#include "widgets/DeferredFileDialog.h"
 
 #include <QMessageBox>
 
 namespace {
 
-const QString Section = QStringLiteral("Miscellaneous Settings");
-const QString Key = QStringLiteral("Command Window Path");
-
-// The program the user picks in the main window's locate dialog; "" when none.
+// The program the user picks in the frame's locate dialog; "" when none.
 QString LocateProgram()
 {
-    frmMain *main = Application::Current().MainWindow();
-    if (main == nullptr)
+    Frame *frame = Application::Current().MainFrame();
+    if (frame == nullptr)
         return QString();
-    DeferredFileDialog *dialog = main->CommDlgCW();
+    DeferredFileDialog *dialog = frame->CommandPromptLocator();
     const bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
     const QString program = chosen ? dialog->selectedFiles().constFirst() : QString();
     dialog->selectFile(QString());
@@ -33,16 +30,16 @@ QString LocateProgram()
 
 qint64 StartTerminal(const QStringList &arguments, const QString &folder, const ProcessRunner &runner)
 {
-    const QString stored = SettingsStore::Program().GetSetting(Section, Key, QString());
+    const QString stored = GetTextSetting(SettingKeys::CommandWindowPath);
     for (const QString &program : {stored, QStringLiteral("x-terminal-emulator"), QStringLiteral("xterm")}) {
         const qint64 started = runner.StartDetached(program, arguments, folder).processId;
         if (started == 0)
             continue;
         if (program != stored)
-            SettingsStore::Program().SaveSetting(Section, Key, program);
+            SaveTextSetting(SettingKeys::CommandWindowPath, program);
         return started;
     }
-    QWidget *owner = Application::Current().MainWindow();
+    QWidget *owner = Application::Current().DialogOwner();
     const auto answer = QMessageBox::question(owner, QStringLiteral("Korvel"),
                                               QStringLiteral("Korvel was unable to locate your command prompt program.\n"
                                                              "Would you like to locate this file yourself?"),
@@ -65,8 +62,8 @@ qint64 StartCommandPrompt(const QString &folder, const ProcessRunner &runner)
 {
     QString target = folder;
     if (target.isEmpty()) {
-        if (frmMain *main = Application::Current().MainWindow())
-            target = main->CommDlg()->directory();
+        if (const Frame *frame = Application::Current().MainFrame())
+            target = frame->OpenFolder();
     }
     modAPI::ChangeWorkingFolder(target);
     return StartTerminal({}, QString(), runner);

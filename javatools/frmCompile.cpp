@@ -2,8 +2,6 @@
 
 #include "frame/Application.h"
 #include "frame/FileOpener.h"
-#include "app/frmMain.h"
-#include "frame/modAction.h"
 #include "settings/modUtility.h"
 #include "document/DocumentFont.h"
 #include "document/EditBuffer.h"
@@ -34,17 +32,7 @@ namespace {
 // A compile still running after this long shows its window, so it can be watched and closed.
 constexpr int ShowDelay = 500;
 
-bool busy = false;
-
 const QString Korvel = QStringLiteral("Korvel");
-
-class BusyFlag {
-public:
-    BusyFlag() { busy = true; }
-    ~BusyFlag() { busy = false; }
-    BusyFlag(const BusyFlag &) = delete;
-    BusyFlag &operator=(const BusyFlag &) = delete;
-};
 
 // javac reads the source in the encoding the document was saved in, whatever the locale.
 QString EncodingOf(const frmPad &document)
@@ -57,7 +45,7 @@ QString EncodingOf(const frmPad &document)
 
 frmCompile::frmCompile(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      txtOutput(new QPlainTextEdit(this)), cmdClose(new QPushButton(QStringLiteral("Close"), this)),
+      txtOutput(new QPlainTextEdit(this)), cmdClose(new QPushButton(QStringLiteral("Close"), this)), prompts(parent),
       showTimer(new QTimer(this)), flushTimer(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Debug Window"));
@@ -99,23 +87,21 @@ frmCompile::frmCompile(QWidget *parent)
 
 frmCompile::~frmCompile() = default;
 
+// The busy flag is the running command that every Start holds until it returns.
 bool frmCompile::Busy()
 {
-    return busy;
+    return Application::Current().Documents().CommandRunning();
 }
 
-void frmCompile::Start(int RunType)
+void frmCompile::Start(frmPad &target, RunType type)
 {
-    if (busy)
+    if (Busy())
         return;
-    BusyFlag flag;
-    QPointer<frmPad> document = ActiveDocument();
-    if (document.isNull())
-        return;
-    RunningCommand running(document);
+    QPointer<frmPad> document = &target;
+    RunningCommand running(Application::Current().Documents(), document);
     if (!document->HasFile() || document->Modified()) {
         const auto answer = QMessageBox::question(
-            Application::Current().MainWindow(), Korvel,
+            Application::Current().DialogOwner(), Korvel,
             QStringLiteral("Before you can compile the code, the file must be saved.\nSave file now?"),
             QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes && document)
@@ -123,11 +109,11 @@ void frmCompile::Start(int RunType)
         if (answer != QMessageBox::Yes || !document || !document->HasFile() || document->Modified())
             return;
     }
-    frmCompile window(Application::Current().MainWindow());
-    window.Compile(document, RunType);
+    frmCompile window(Application::Current().DialogOwner());
+    window.Compile(document, type);
 }
 
-void frmCompile::Compile(frmPad *target, int RunType)
+void frmCompile::Compile(frmPad *target, RunType type)
 {
     QPointer<frmPad> document = target;
     const QString path = document->Caption();
@@ -137,11 +123,11 @@ void frmCompile::Compile(frmPad *target, int RunType)
     if (!modAPI::ChangeWorkingFolder(packageRoot, &error)) {
         QMessageBox box(QMessageBox::NoIcon, Korvel,
                         modAPI::ErrorDescription(error) + QStringLiteral(" - Korvel - ") + QString::number(error),
-                        QMessageBox::Ok, Application::Current().MainWindow());
+                        QMessageBox::Ok, Application::Current().DialogOwner());
         box.exec();
         return;
     }
-    objDOS = std::make_unique<DOSOutputs>(&DialogPrompts::Program());
+    objDOS = std::make_unique<DOSOutputs>(&prompts);
     objDOS->SetOutputsLimit(OutputLimit);
     connect(objDOS.get(), &DOSOutputs::ReceiveOutputs, this, &frmCompile::AppendOutput);
     showTimer->start();
@@ -152,16 +138,16 @@ void frmCompile::Compile(frmPad *target, int RunType)
     if (abandoned || document.isNull() || result == QStringLiteral("ERROR"))
         return;
     const bool succeeded = result.isEmpty() || result.startsWith(QStringLiteral("Note:")) || objDOS->ExitCode() == 0;
-    if (succeeded && (RunType == 1 || RunType == 2)) {
+    if (succeeded && type != RunType::Compile) {
         hide();
         if (!result.isEmpty()) {
-            QMessageBox notes(QMessageBox::NoIcon, Korvel, result, QMessageBox::Ok, Application::Current().MainWindow());
+            QMessageBox notes(QMessageBox::NoIcon, Korvel, result, QMessageBox::Ok, Application::Current().DialogOwner());
             notes.exec();
         }
         if (document.isNull())
             return;
-        if (RunType == 1) {
-            frmRunApp dialog(document, Application::Current().MainWindow());
+        if (type == RunType::RunApplication) {
+            frmRunApp dialog(document, Application::Current().DialogOwner());
             dialog.exec();
         } else {
             frmViewApplet::Show(document);

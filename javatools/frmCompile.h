@@ -1,5 +1,7 @@
 #pragma once
 
+#include "javatools/DialogPrompts.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -11,7 +13,10 @@ class QPushButton;
 class QTimer;
 class frmPad;
 
-// The Debug Window: compiles the active Java document with javac and shows what the
+// What follows a successful compile.
+enum class RunType { Compile = 0, RunApplication = 1, ViewApplet = 2 };
+
+// The Debug Window: compiles a Java document with javac and shows what the
 // compiler wrote. Start is also the first step of Run Application and View Applet, which
 // go on only after a successful compile.
 class frmCompile : public QDialog {
@@ -20,10 +25,11 @@ public:
     explicit frmCompile(QWidget *parent = nullptr);
     ~frmCompile() override;
 
-    // RunType 0 compiles; 1 then opens Run Application, 2 the View Applet dialog. Does
-    // nothing while another Start is still working. Returns when every window it opened
-    // has closed.
-    static void Start(int RunType);
+    // Compiles document, then for RunApplication opens Run Application, for ViewApplet the
+    // View Applet dialog. Does nothing while another Start is still working. Returns when
+    // every window it opened has closed.
+    static void Start(frmPad &document, RunType type);
+    // A Start is still working.
     static bool Busy();
 
     // Output past this many characters is dropped, so a runaway child can exhaust neither
@@ -46,10 +52,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Compile(frmPad *document, int RunType);
+    void Compile(frmPad *document, RunType type);
     void JumpToDiagnostic(const QString &line);
     void Flush();
 
+    DialogPrompts prompts;
     std::unique_ptr<DOSOutputs> objDOS;
     QTimer *showTimer;
     QTimer *flushTimer;

@@ -87,7 +87,8 @@ bool frmRunApp::eventFilter(QObject *watched, QEvent *event)
 
 void frmRunApp::Run()
 {
-    DOSOutputs probe(&DialogPrompts::Program());
+    DialogPrompts prompts(this);
+    DOSOutputs probe(&prompts);
     if (probe.ExecuteCommand(QStringLiteral("java -version"), true) == QStringLiteral("ERROR"))
         return;
     const QString className = txtCN->text();

@@ -3,7 +3,6 @@
 #include "frame/Application.h"
 #include "frame/FileOpener.h"
 #include "widgets/PointerGuard.h"
-#include "app/frmMain.h"
 #include "settings/modUtility.h"
 #include "document/DocumentFile.h"
 #include "document/EditBuffer.h"
@@ -90,7 +89,7 @@ frmViewApplet::frmViewApplet(frmPad *document, QWidget *parent)
 
 void frmViewApplet::Show(frmPad *document)
 {
-    frmViewApplet dialog(document, Application::Current().MainWindow());
+    frmViewApplet dialog(document, Application::Current().DialogOwner());
     dialog.exec();
 }
 
@@ -264,7 +263,7 @@ void frmViewApplet::OK()
     hide();
     const QString path = PageDirectory + PageFileName;
     if (!modAPI::OpenWithDefaultHandler(path, PageDirectory))
-        QMessageBox::warning(Application::Current().MainWindow(), Korvel,
+        QMessageBox::warning(Application::Current().DialogOwner(), Korvel,
                              QStringLiteral("Korvel was unable to run your default web browser.\nTo view the applet "
                                             "manually, open the file [")
                                  + path + QStringLiteral("] in any Java-enabled web browser."));

@@ -2,7 +2,6 @@
 
 #include "frame/Application.h"
 #include "widgets/ImageList.h"
-#include "app/frmMain.h"
 #include "editor/frmPad.h"
 #include "javatools/ChooseFolder.h"
 #include "options/OptionSettings.h"
@@ -91,9 +90,9 @@ frmOptions::frmOptions(QWidget *owner)
     setFixedSize(sizeHint()); // the largest panel's, whichever tab is shown
 }
 
-void frmOptions::Open()
+void frmOptions::Open(QWidget *owner)
 {
-    frmOptions dialog(Application::Current().MainWindow());
+    frmOptions dialog(owner);
     dialog.adjustSize();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     dialog.move(screen.center() - dialog.rect().center());

@@ -22,8 +22,8 @@ public:
     // Loaded from the settings store.
     explicit frmOptions(QWidget *owner = nullptr);
 
-    // Tools > Options: the dialog, modal and centred on the screen, over the main window.
-    static void Open();
+    // Tools > Options: the dialog, modal and centred on the screen, over owner.
+    static void Open(QWidget *owner);
 
     // Writes the settings, then calls UpdateSettings on every open document.
     void Apply();

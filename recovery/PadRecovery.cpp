@@ -7,7 +7,15 @@
 PadRecovery::PadRecovery(frmPad *owner) : RecoveryJournal(owner->ID(), owner), document(owner)
 {
     connect(&document->Buffer(), &EditBuffer::Changed, this, &RecoveryJournal::Arm);
+    connect(&document->DiskWatcher(), &PadDiskWatch::FileGone, this, &RecoveryJournal::Arm);
+    connect(document, &frmPad::Saved, this, &RecoveryJournal::Remove);
+    connect(document, &frmPad::Unloaded, this, &RecoveryJournal::Remove);
     connect(this, &RecoveryJournal::Due, this, &PadRecovery::WriteNow);
+}
+
+PadRecovery *PadRecovery::Of(const frmPad *document)
+{
+    return document ? document->findChild<PadRecovery *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void PadRecovery::WriteNow()

@@ -1,13 +1,13 @@
 #include "recovery/RecoveryOffer.h"
 
-#include "frame/Application.h"
-#include "frame/FileOpener.h"
-#include "app/frmMain.h"
 #include "document/EditBuffer.h"
 #include "editor/OpenDocuments.h"
+#include "editor/frmPad.h"
+#include "frame/Application.h"
+#include "frame/FileOpener.h"
+#include "frame/Frame.h"
 #include "recovery/PadRecovery.h"
 #include "recovery/RecoveryJournal.h"
-#include "editor/frmPad.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -52,20 +52,20 @@ QString QuestionText(const RecoveryRecord &record, Problem problem)
                          "them?");
 }
 
-frmPad *OpenRecovered(const RecoveryRecord &record, bool withFile)
+frmPad *OpenRecovered(Frame &frame, const RecoveryRecord &record, bool withFile)
 {
     if (!withFile) {
         frmPad *document = NewUntitledDocument(record.environment, record.text);
         document->SetModified(true);
         return document;
     }
-    auto *document = new frmPad;
+    frmPad *document = frame.CreateDocument();
     document->BindFile(record.file, record.format, record.original);
     document->LoadText(record.text);
     document->SetCaption(record.file);
     document->SetEnvironment(record.environment);
     document->SetModified(true);
-    document->ShowDocument();
+    frame.ShowDocument(document);
     return document;
 }
 
@@ -73,6 +73,9 @@ frmPad *OpenRecovered(const RecoveryRecord &record, bool withFile)
 
 void OfferRecoveredDocuments()
 {
+    Frame *frame = Application::Current().MainFrame();
+    if (frame == nullptr)
+        return;
     for (const QString &path : RecoveryJournal::LeftBehind()) {
         // An editor killed while it made the file leaves it empty: there is nothing to offer.
         if (QFileInfo(path).size() == 0) {
@@ -82,14 +85,15 @@ void OfferRecoveredDocuments()
         const RecoveryRead read = RecoveryJournal::Read(path);
         const Problem problem = ProblemOf(read);
         QMessageBox box(problem == Problem::None ? QMessageBox::Question : QMessageBox::Warning, QStringLiteral("Korvel"),
-                        QuestionText(read.record, problem), QMessageBox::NoButton, Application::Current().MainWindow());
+                        QuestionText(read.record, problem), QMessageBox::NoButton, frame->DialogOwner());
         QPushButton *recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
         QPushButton *discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
         box.setDefaultButton(recover);
         box.exec();
         if (box.clickedButton() == recover) {
             // The new document's own recovery file is written before the old one goes.
-            OpenRecovered(read.record, problem == Problem::None)->Recovery().WriteNow();
+            if (PadRecovery *journal = PadRecovery::Of(OpenRecovered(*frame, read.record, problem == Problem::None)))
+                journal->WriteNow();
             QFile::remove(path);
         } else if (box.clickedButton() == discard) {
             QFile::remove(path);

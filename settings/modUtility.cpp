@@ -145,3 +145,18 @@ QString NormalizeLineEnds(const QString &text, bool stripFinal)
     }
     return result;
 }
+
+QString FolderOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool SaveTextSetting(const SettingKeys::Text &setting, const QString &value)
+{
+    return SettingsStore::Program().SaveSetting(setting.section, setting.key, value);
+}
+
+bool SaveIntSetting(const SettingKeys::Integer &setting, int value)
+{
+    return SettingsStore::Program().SaveSetting(setting.section, setting.key, QString::number(value));
+}

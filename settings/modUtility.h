@@ -27,6 +27,10 @@ QString GetTextSetting(const SettingKeys::Text &setting);
 // For a screen of the given size in twips; default and bounds rounded half to even.
 int GetScreenSetting(const SettingKeys::Screen &setting, double screenWidth, double screenHeight);
 
+// Writers of the entries of the key table; false when the file could not be written.
+bool SaveTextSetting(const SettingKeys::Text &setting, const QString &value);
+bool SaveIntSetting(const SettingKeys::Integer &setting, int value);
+
 // "true", "t", "yes", "y" and "false", "f", "no", "n" in any case, blanks around them
 // allowed; anything else gives defaultValue.
 bool GetBoolSetting(const QString &section, const QString &key, bool defaultValue);
@@ -43,6 +47,9 @@ QString DefaultWebExtension();
 // Exact, case-sensitive affix tests; an empty affix always matches.
 bool StartsWith(const QString &text, const QString &affix);
 bool EndsWith(const QString &text, const QString &affix);
+
+// The folder part of a path, up to and including its last "/"; "" without one.
+QString FolderOf(const QString &path);
 
 // Every lone CR or LF becomes CR LF; with stripFinal, one final CR LF is removed first.
 QString NormalizeLineEnds(const QString &text, bool stripFinal);

@@ -3,7 +3,6 @@
 #include "frame/FileOpener.h"
 #include "widgets/ImageList.h"
 #include "widgets/PointerGuard.h"
-#include "settings/SettingsStore.h"
 #include "settings/modUtility.h"
 #include "color/frmColor.h"
 #include "editor/frmPad.h"
@@ -49,11 +48,6 @@ QString JavaVersionText()
     PointerGuard wait(Qt::WaitCursor);
     DOSOutputs runner;
     return runner.ExecuteCommand(QStringLiteral("java -version"), false);
-}
-
-void SaveIntSetting(const SettingKeys::Integer &setting, int value)
-{
-    SettingsStore::Program().SaveSetting(setting.section, setting.key, QString::number(value));
 }
 
 } // namespace

@@ -71,7 +71,7 @@ void tst_BrowserCommands::online_help_opens_or_offers_the_clipboard()
     QMessageBox::Icon icon = QMessageBox::Warning;
     if (answer != 0)
         AnswerMessageBox(QMessageBox::StandardButton(answer), &text, &icon);
-    ShowOnlineHelp(servlet);
+    ShowOnlineHelp(&fixture.window, servlet);
 
     QCOMPARE(Opened(), QStringList{OnlineDocumentationAddress(servlet)});
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
@@ -94,7 +94,7 @@ void tst_BrowserCommands::view_page_saves_first_then_opens_the_file()
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     AnswerMessageBox(QMessageBox::Yes, &text, &icon);
-    ViewPage(document);
+    ViewPage(*document);
 
     QCOMPARE(text, QStringLiteral("Before you can view the page, the file must be saved.\nSave file now?"));
     QCOMPARE(icon, QMessageBox::Question);
@@ -112,7 +112,7 @@ void tst_BrowserCommands::view_page_stops_when_save_as_is_cancelled()
         dialogShown = true;
         dialog->reject();
     });
-    ViewPage(document);
+    ViewPage(*document);
     QVERIFY(dialogShown);
     QVERIFY(Opened().isEmpty());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -126,7 +126,7 @@ void tst_BrowserCommands::view_page_offers_the_path_when_no_browser_starts()
     OpenerExits(3);
     QString text;
     AnswerMessageBox(QMessageBox::Yes, &text);
-    ViewPage(document);
+    ViewPage(*document);
     QCOMPARE(text, QStringLiteral("Korvel was unable to run your default web browser.\nWould you like Korvel to "
                                   "place the URL on your clipboard so you can manually view the page?"));
     QCOMPARE(QGuiApplication::clipboard()->text(), path);

@@ -1,3 +1,4 @@
+#include "frame/Application.h"
 #include "app/frmMain.h"
 #include "support/TestEnvironment.h"
 
@@ -25,6 +26,7 @@ int EditorThatCloses(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvel"));
+    Application program;
     frmMain window;
     const bool listening = window.ListenForRequests();
     window.Load(QString());

@@ -65,6 +65,7 @@ class tst_frmMain : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestEnvironment> environment;
+    std::unique_ptr<Application> program;
     std::unique_ptr<frmMain> window;
 
     frmMain &Start(const QString &commandLine = QString())
@@ -98,6 +99,7 @@ private Q_SLOTS:
 void tst_frmMain::init()
 {
     environment = std::make_unique<TestEnvironment>();
+    program = std::make_unique<Application>();
 }
 
 void tst_frmMain::cleanup()
@@ -105,6 +107,7 @@ void tst_frmMain::cleanup()
     for (frmPad *document : Application::Current().Documents().All())
         document->SetModified(false);
     window.reset();
+    program.reset();
     environment.reset();
 }
 
@@ -215,14 +218,14 @@ void tst_frmMain::toolbar_buttons_and_their_states()
     for (const QString &name : JavaGroup + WebGroup)
         QVERIFY2(!buttons.Action(name)->isVisible(), qPrintable(name));
 
-    main.UpdateToolbar(ToolbarState::Java);
+    main.SetToolbarState(ToolbarState::Java);
     for (const QString &name : DocumentGroup)
         QVERIFY2(buttons.Action(name)->isEnabled(), qPrintable(name));
     for (const QString &name : JavaGroup)
         QVERIFY2(buttons.Action(name)->isVisible(), qPrintable(name));
     for (const QString &name : WebGroup)
         QVERIFY2(!buttons.Action(name)->isVisible(), qPrintable(name));
-    main.UpdateToolbar(ToolbarState::Web);
+    main.SetToolbarState(ToolbarState::Web);
     for (const QString &name : JavaGroup)
         QVERIFY2(!buttons.Action(name)->isVisible(), qPrintable(name));
     for (const QString &name : WebGroup)

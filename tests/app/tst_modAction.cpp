@@ -20,6 +20,7 @@ class tst_modAction : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestEnvironment> environment;
+    std::unique_ptr<Application> program;
     std::unique_ptr<frmMain> window;
 
     frmPad *NewDocument(const QString &text) { return NewUntitledDocument(DocumentEnvironment::Text, text); }
@@ -34,6 +35,7 @@ private Q_SLOTS:
 void tst_modAction::init()
 {
     environment = std::make_unique<TestEnvironment>();
+    program = std::make_unique<Application>();
     window = std::make_unique<frmMain>();
     window->Load(QString());
     window->show();
@@ -44,6 +46,7 @@ void tst_modAction::cleanup()
     for (frmPad *document : Application::Current().Documents().All())
         document->SetModified(false);
     window.reset();
+    program.reset();
     environment.reset();
 }
 

@@ -20,6 +20,7 @@ class tst_PadKeyboard : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestEnvironment> environment;
+    std::unique_ptr<Application> program;
     std::unique_ptr<frmMain> window;
     frmPad *document = nullptr;
 
@@ -43,6 +44,7 @@ private Q_SLOTS:
 void tst_PadKeyboard::init()
 {
     environment = std::make_unique<TestEnvironment>();
+    program = std::make_unique<Application>();
     window = std::make_unique<frmMain>();
     window->Load(QString());
     window->show();
@@ -55,6 +57,7 @@ void tst_PadKeyboard::cleanup()
     for (frmPad *open : Application::Current().Documents().All())
         open->SetModified(false);
     window.reset();
+    program.reset();
     environment.reset();
 }
 

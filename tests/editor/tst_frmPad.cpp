@@ -172,7 +172,7 @@ void tst_frmPad::environment_shows_its_menus()
 
     for (const DocumentEnvironment each : Environments) {
         QCOMPARE(menus.Action(EnvironmentItem(each))->isChecked(), each == environment);
-        QCOMPARE(document->StatusBar()->Bevel(EnvironmentPanel(each)), each == environment ? 1 : 2);
+        QCOMPARE(document->StatusBar()->Bevel(EnvironmentPanel(each)), each == environment ? PanelBevel::Inset : PanelBevel::Raised);
     }
     for (const PreviewLayout each : Layouts)
         QCOMPARE(!document->StatusBar()->Panel(PreviewPanel(each))->isHidden(), environment == DocumentEnvironment::Web);
@@ -241,9 +241,9 @@ void tst_frmPad::status_bar_clicks()
     QCOMPARE(document->Environment(), environment);
     QCOMPARE(document->PreviewState(), previewState);
     for (const DocumentEnvironment each : Environments)
-        QCOMPARE(document->StatusBar()->Bevel(EnvironmentPanel(each)), each == environment ? 1 : 2);
+        QCOMPARE(document->StatusBar()->Bevel(EnvironmentPanel(each)), each == environment ? PanelBevel::Inset : PanelBevel::Raised);
     for (const PreviewLayout each : Layouts)
-        QCOMPARE(document->StatusBar()->Bevel(PreviewPanel(each)), each == previewState ? 1 : 2);
+        QCOMPARE(document->StatusBar()->Bevel(PreviewPanel(each)), each == previewState ? PanelBevel::Inset : PanelBevel::Raised);
 }
 
 void tst_frmPad::layout_follows_preview_state_data()
@@ -443,7 +443,7 @@ void tst_frmPad::out_of_range_values_become_zero()
     document->SetPreviewState(PreviewLayout::Vertical);
     document->SetPreviewState(static_cast<PreviewLayout>(3));
     QCOMPARE(document->PreviewState(), PreviewLayout::None);
-    QCOMPARE(document->StatusBar()->Bevel(StatusPanel::NoPreview), 1);
+    QCOMPARE(document->StatusBar()->Bevel(StatusPanel::NoPreview), PanelBevel::Inset);
     document->SetEnvironment(static_cast<DocumentEnvironment>(-1));
     QCOMPARE(document->Environment(), DocumentEnvironment::Text);
     QVERIFY(document->Menus().Action("mnuEnv(0)")->isChecked());

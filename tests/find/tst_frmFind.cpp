@@ -71,7 +71,6 @@ private Q_SLOTS:
 
 void tst_frmFind::init()
 {
-    Application::Current().Find() = FindHandler();
     fixture = std::make_unique<MainWindowFixture>();
     QVERIFY(QTest::qWaitForWindowExposed(&fixture->window));
     document = ShowUntitledDocument();

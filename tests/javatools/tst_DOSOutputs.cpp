@@ -220,7 +220,8 @@ void tst_DOSOutputs::stored_sdk_folder_runs_without_dialog()
     environment->WriteFile(QStringLiteral("A.java"), "class A {}\n");
 
     ModalWatch watch;
-    DOSOutputs runner(&DialogPrompts::Program(), RunnerWithoutSdk());
+    DialogPrompts prompts(nullptr);
+    DOSOutputs runner(&prompts, RunnerWithoutSdk());
     const QString command = QStringLiteral("javac ") + QuotedArgument(QStringLiteral("A.java"));
     QCOMPARE(runner.ExecuteCommand(command, true), QString());
     QCOMPARE(watch.seen, 0);
@@ -254,7 +255,8 @@ void tst_DOSOutputs::chosen_folder()
         initial = dialog->directory().absolutePath() + QLatin1Char('/');
         ChooseInFileDialog(dialog, root + chosen);
     });
-    DOSOutputs runner(&DialogPrompts::Program(), RunnerWithoutSdk());
+    DialogPrompts prompts(nullptr);
+    DOSOutputs runner(&prompts, RunnerWithoutSdk());
     QCOMPARE(runner.ExecuteCommand(QStringLiteral("javac A.java"), true), QString());
     QCOMPARE(title, QStringLiteral("Locate Java 2 SDK Directory:"));
     QCOMPARE(initial, QDir::homePath() + QLatin1Char('/'));
@@ -270,7 +272,8 @@ void tst_DOSOutputs::cancelled_chooser_reports_sdk_error()
     QString message;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     AnswerMessageBox(QMessageBox::Ok, &message, &icon);
-    DOSOutputs runner(&DialogPrompts::Program(), RunnerWithoutSdk());
+    DialogPrompts prompts(nullptr);
+    DOSOutputs runner(&prompts, RunnerWithoutSdk());
     const Run run = Execute(runner, QStringLiteral("javac A.java"), true);
     QCOMPARE(run.result, QStringLiteral("ERROR"));
     QVERIFY(run.pieces.isEmpty());
@@ -284,7 +287,8 @@ void tst_DOSOutputs::cancelled_chooser_reports_sdk_error()
 void tst_DOSOutputs::no_sdk_without_handle_error()
 {
     ModalWatch watch;
-    DOSOutputs runner(&DialogPrompts::Program(), RunnerWithoutSdk());
+    DialogPrompts prompts(nullptr);
+    DOSOutputs runner(&prompts, RunnerWithoutSdk());
     QCOMPARE(runner.ExecuteCommand(QStringLiteral("java -version"), false), QStringLiteral("ERROR"));
     QCOMPARE(watch.seen, 0);
     QCOMPARE(StoredSdkFolder(), QStringLiteral("<absent>"));
@@ -294,7 +298,8 @@ void tst_DOSOutputs::empty_command_line()
 {
     QString message;
     AnswerMessageBox(QMessageBox::Ok, &message);
-    DOSOutputs runner(&DialogPrompts::Program());
+    DialogPrompts prompts(nullptr);
+    DOSOutputs runner(&prompts);
     QCOMPARE(runner.ExecuteCommand(QString(), false), QString());
     QCOMPARE(message, QStringLiteral("Command Line empty"));
     // With a command line stored, an empty argument runs it.

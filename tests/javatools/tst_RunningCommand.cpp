@@ -20,9 +20,9 @@ void tst_RunningCommand::running_document_stays_open()
     QPointer<frmPad> running = ShowUntitledDocument(DocumentEnvironment::Java);
     QPointer<frmPad> other = ShowUntitledDocument(DocumentEnvironment::Java);
     {
-        RunningCommand command(running);
-        QVERIFY(RunningCommand::IsRunningFor(running));
-        QVERIFY(!RunningCommand::IsRunningFor(other));
+        RunningCommand command(fixture.program.Documents(), running);
+        QVERIFY(fixture.program.Documents().CommandRunningFor(running));
+        QVERIFY(!fixture.program.Documents().CommandRunningFor(other));
         running->SubWindow()->close();
         other->SubWindow()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -30,7 +30,7 @@ void tst_RunningCommand::running_document_stays_open()
         QVERIFY(running->isVisible());
         QVERIFY(!other);
     }
-    QVERIFY(!RunningCommand::IsRunning());
+    QVERIFY(!fixture.program.Documents().CommandRunning());
     running->SubWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!running);
@@ -41,13 +41,13 @@ void tst_RunningCommand::main_window_stays_open_while_any_command_runs()
     MainWindowFixture fixture;
     ShowUntitledDocument(DocumentEnvironment::Java);
     {
-        RunningCommand command(nullptr);
+        RunningCommand command(fixture.program.Documents(), nullptr);
         QVERIFY(!fixture.window.close());
         QVERIFY(fixture.window.isVisible());
-        QCOMPARE(Application::Current().Documents().All().size(), 1);
+        QCOMPARE(fixture.program.Documents().All().size(), 1);
     }
     QVERIFY(fixture.window.close());
-    QVERIFY(Application::Current().Documents().IsEmpty());
+    QVERIFY(fixture.program.Documents().IsEmpty());
 }
 
 QTEST_MAIN(tst_RunningCommand)

@@ -30,7 +30,7 @@ struct Compiled {
 
 // Runs Start and reads the Debug Window, closing it, when it shows. The watch ends with the
 // call, so a window that never came leaves nothing behind for a later test.
-Compiled Compile(int runType = 0)
+Compiled Compile(RunType runType = RunType::Compile)
 {
     Compiled compiled;
     QTimer watch;
@@ -43,7 +43,7 @@ Compiled Compile(int runType = 0)
         }
     });
     watch.start();
-    frmCompile::Start(runType);
+    frmCompile::Start(*ActiveDocument(), runType);
     return compiled;
 }
 
@@ -172,7 +172,7 @@ void tst_frmCompile::warnings_before_run_application_in_a_message_box()
         runDialog = true;
         dialog->cmdClose->click();
     });
-    frmCompile::Start(1);
+    frmCompile::Start(*ActiveDocument(), RunType::RunApplication);
     QVERIFY(notes.contains(QStringLiteral("warning: [removal]")));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QVERIFY(runDialog);
@@ -253,7 +253,7 @@ void tst_frmCompile::second_start_while_compiling_does_nothing()
     QTimer::singleShot(300, [&] {
         busyMeanwhile = frmCompile::Busy();
         ModalWatch watch;
-        frmCompile::Start(0); // returns at once: nothing asked, nothing shown
+        frmCompile::Start(*ActiveDocument(), RunType::Compile); // returns at once: nothing asked, nothing shown
         windowsMeanwhile = watch.seen;
     });
     const Compiled compiled = Compile();
@@ -286,7 +286,7 @@ void tst_frmCompile::closing_while_compiling_ends_the_compiler()
     QElapsedTimer clock;
     clock.start();
     ModalWatch others;
-    frmCompile::Start(0);
+    frmCompile::Start(*ActiveDocument(), RunType::Compile);
     QVERIFY(seen.isNull()); // the window went with the compile
     QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(others.seen, 0); // no modal Debug Window after the close
@@ -349,7 +349,7 @@ void tst_frmCompile::double_click_on_an_error_jumps_to_its_line()
         clicked = true;
         window->cmdClose->click();
     });
-    frmCompile::Start(0);
+    frmCompile::Start(*ActiveDocument(), RunType::Compile);
     QVERIFY(clicked);
     QCOMPARE(ActiveDocument(), document);
     QCOMPARE(document->Buffer().SelStart(), document->Buffer().LineStart(3));

@@ -1,3 +1,4 @@
+#include "frame/modAction.h"
 #include "StubPrograms.h"
 #include "settings/SettingsStore.h"
 #include "javatools/RunScript.h"
@@ -54,7 +55,7 @@ class tst_frmRunApp : public QObject {
             script = dialog->LastScript();
             dialog->cmdClose->click();
         });
-        frmCompile::Start(1);
+        frmCompile::Start(*ActiveDocument(), RunType::RunApplication);
         return script;
     }
 

@@ -1,4 +1,5 @@
 #include "settings/SettingsStore.h"
+#include "frame/Application.h"
 #include "options/frmOptions.h"
 #include "support/ExternalTool.h"
 #include "support/TestEnvironment.h"
@@ -31,6 +32,7 @@ void tst_frmOptionsX11::initTestCase()
 void tst_frmOptionsX11::shifted_digits_are_typed_and_nothing_else()
 {
     TestEnvironment environment;
+    Application program;
     frmOptions dialog;
     dialog.TabStrip->setCurrentIndex(3);
     dialog.show();

@@ -148,6 +148,7 @@ void tst_CrashRecovery::killed_editor_leaves_its_text_for_the_next_start()
     QCOMPARE(RecoveryJournal::LeftBehind(), QStringList{journal});
     QCOMPARE(environment->ReadFile(path), OnDisk); // nothing saved
 
+    Application program;
     frmMain window;
     QString question;
     QMessageBox::Icon icon{};
@@ -170,10 +171,10 @@ void tst_CrashRecovery::killed_editor_leaves_its_text_for_the_next_start()
     QVERIFY(document->Modified());
     QCOMPARE(document->Environment(), DocumentEnvironment::Java);
     // Journalled again at once under this editor, so a second crash loses nothing either.
-    QCOMPARE(RecoveryJournal::Read(document->Recovery().Path()).record.text, Recovered);
+    QCOMPARE(RecoveryJournal::Read(PadRecovery::Of(document)->Path()).record.text, Recovered);
     QVERIFY(document->Save());
     QCOMPARE(environment->ReadFile(path), Typed.toUtf8() + OnDisk); // its CR LF style kept
-    QVERIFY(!QFile::exists(document->Recovery().Path()));
+    QVERIFY(!QFile::exists(PadRecovery::Of(document)->Path()));
 }
 
 void tst_CrashRecovery::damaged_recovery_file_is_refused_with_a_message()
@@ -184,6 +185,7 @@ void tst_CrashRecovery::damaged_recovery_file_is_refused_with_a_message()
     QFile file(journal);
     QVERIFY(file.resize(file.size() - 4)); // cut short, as a full disk would leave it
 
+    Application program;
     frmMain window;
     QString message;
     QMessageBox::Icon icon{};
@@ -213,6 +215,7 @@ void tst_CrashRecovery::recovery_of_a_file_changed_since_opens_untitled()
     environment->WriteFile(QStringLiteral("state/korvel/1-1.recovery"), record.Encode());
     environment->WriteFile(QStringLiteral("src/Hello.java"), "class Hello { int theirs; }\n");
 
+    Application program;
     frmMain window;
     QString message;
     StartAndAnswer(window, QStringLiteral("&Recover"), &message);

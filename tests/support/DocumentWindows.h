@@ -1,19 +1,19 @@
 #pragma once
 
-#include "frame/Application.h"
-#include "frame/FileOpener.h"
 #include "app/frmMain.h"
 #include "editor/OpenDocuments.h"
 #include "editor/frmPad.h"
+#include "frame/Application.h"
+#include "frame/FileOpener.h"
 #include "support/TestEnvironment.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QtTest>
 
-// A started, shown main window with its own settings file, for tests that drive real
-// documents. Going away it drops every document's changes first, so no save prompt waits
-// at teardown.
+// A started, shown main window with its own application state and settings file, for tests
+// that drive real documents. Going away it drops every document's changes first, so no save
+// prompt waits at teardown.
 class MainWindowFixture {
 public:
     MainWindowFixture()
@@ -23,13 +23,14 @@ public:
     }
     ~MainWindowFixture()
     {
-        for (frmPad *document : Application::Current().Documents().All())
+        for (frmPad *document : program.Documents().All())
             document->SetModified(false);
     }
     MainWindowFixture(const MainWindowFixture &) = delete;
     MainWindowFixture &operator=(const MainWindowFixture &) = delete;
 
     TestEnvironment environment; // built before the window, so the window reads its settings
+    Application program;
     frmMain window;
 };
 
