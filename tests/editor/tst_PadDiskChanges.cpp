@@ -169,11 +169,14 @@ void tst_PadDiskChanges::reload_follows_the_size_limit()
     const QString path = Files().WriteFile(QStringLiteral("Notes.txt"), "one\n");
     frmPad *document = OpenFile(path);
     QVERIFY(document);
-    ModalWatch boxes;
-    // Past the opener's default limit, within the raised one: reloaded.
-    QVERIFY(Append(path, QByteArray(35000, 'x') + "\n"));
-    QTRY_COMPARE(document->Buffer().Length(), 5 + 35000);
-    QCOMPARE(boxes.seen, 0);
+    {
+        // Past the opener's default limit, within the raised one: reloaded. The watch ends
+        // here, as it would close the box that the next step waits for.
+        ModalWatch boxes;
+        QVERIFY(Append(path, QByteArray(35000, 'x') + "\n"));
+        QTRY_COMPARE(document->Buffer().Length(), 5 + 35000);
+        QCOMPARE(boxes.seen, 0);
+    }
 
     QString message;
     AnswerMessageBox(QMessageBox::Ok, &message);
