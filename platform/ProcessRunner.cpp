@@ -47,7 +47,6 @@ void ProcessRunner::Prepare(QProcess &process, const QString &path, const QStrin
 {
     process.setProgram(path);
     process.setArguments(arguments);
-    process.setStandardInputFile(QProcess::nullDevice());
     if (!environment.inheritsFromParent())
         process.setProcessEnvironment(environment);
 }
@@ -58,8 +57,20 @@ bool ProcessRunner::Start(QProcess &process, const QString &program, const QStri
     if (path.isEmpty())
         return false;
     Prepare(process, path, arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QIODevice::ReadOnly);
+    return process.waitForStarted();
+}
+
+bool ProcessRunner::StartConversation(QProcess &process, const QString &program, const QStringList &arguments) const
+{
+    const QString path = Locate(program);
+    if (path.isEmpty())
+        return false;
+    Prepare(process, path, arguments);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QIODevice::ReadWrite);
     return process.waitForStarted();
 }
 
@@ -76,6 +87,7 @@ ProcessRunner::Detached ProcessRunner::StartDetached(const QString &program, con
     }
     QProcess process;
     Prepare(process, path, arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
     process.setWorkingDirectory(folder);
     if (!process.startDetached(&result.processId)) {
         result.processId = 0;

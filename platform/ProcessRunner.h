@@ -24,6 +24,11 @@ public:
     // cannot be found or started.
     bool Start(QProcess &process, const QString &program, const QStringList &arguments) const;
 
+    // Starts program hidden in the current folder of process (its working directory when set)
+    // with a pipe to its standard input and one from its standard output; standard error
+    // goes where process sends it (a log file). False as Start.
+    bool StartConversation(QProcess &process, const QString &program, const QStringList &arguments) const;
+
     struct Detached {
         qint64 processId = 0; // 0 when the program did not start
         int error = 0;        // the system's error number when known

@@ -94,6 +94,12 @@ QString PerUserStateFolder(bool create)
     return IsPrivateFolder(QFile::encodeName(folder)) ? folder + QLatin1Char('/') : QString();
 }
 
+bool IsUsersFolder(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid();
+}
+
 void PrependToSearchPath(const QString &folder)
 {
     const QChar separator = QDir::listSeparator();

@@ -27,6 +27,10 @@ void RemovePerUserTempFolderIfEmpty();
 // 0700. Returns "" as PerUserTempFolder does.
 QString PerUserStateFolder(bool create);
 
+// True when path is a folder (symbolic links followed) that belongs to this user: one that
+// another user made, such as /tmp/WEB-INF, must not decide what runs for this user.
+bool IsUsersFolder(const QString &path);
+
 // Puts folder in front of the process's PATH, keeping each entry once.
 void PrependToSearchPath(const QString &folder);
 

@@ -14,6 +14,8 @@ for size in 16 24 32 48; do
   file "$share/icons/hicolor/${size}x${size}/apps/korvel.png" | grep -q "PNG image data, $size x $size"
 done
 test -s "$share/icons/hicolor/scalable/apps/korvel.svg"
+# The JSP preview's container launcher sits in the program's library folder.
+ls "$prefix"/lib*/korvel/korvel-container.jar >/dev/null
 # The installed program answers --version without a display.
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/korvel" --version | grep -qx 'Korvel [0-9]*\.[0-9]*'
 echo "installed files are valid"
