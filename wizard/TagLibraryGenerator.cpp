@@ -1,6 +1,7 @@
 #include "wizard/TagLibraryGenerator.h"
 
 #include "templates/IndentEngine.h"
+#include "wizard/MarkupEscape.h"
 
 #include <QStringList>
 
@@ -26,12 +27,13 @@ constexpr Line TagBlock[] = {
     {1, "</tag>"},
 };
 
-// "<name/>" when the text is blank, else the element holding the text as typed.
+// "<name/>" when the text is blank, else the element holding the text, which reads back as typed.
 QString Element(const QString &name, const QString &text)
 {
     if (text.trimmed().isEmpty())
         return QLatin1Char('<') + name + QStringLiteral("/>");
-    return QLatin1Char('<') + name + QLatin1Char('>') + text + QStringLiteral("</") + name + QLatin1Char('>');
+    const QString tag = QLatin1Char('<') + name + QLatin1Char('>');
+    return tag + EscapedText(text) + QStringLiteral("</") + name + QLatin1Char('>');
 }
 
 } // namespace

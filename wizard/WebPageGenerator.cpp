@@ -1,6 +1,7 @@
 #include "wizard/WebPageGenerator.h"
 
 #include "templates/IndentEngine.h"
+#include "wizard/MarkupEscape.h"
 
 #include <QStringList>
 
@@ -11,7 +12,7 @@ constexpr std::array<const char *, 5> ColorAttributes = {"bgcolor", "text", "lin
 
 QString Quoted(const QString &text)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return QLatin1Char('"') + EscapedAttribute(text) + QLatin1Char('"');
 }
 
 QString BodyTag(const WebPageFields &fields, TextCase htmlCase)
@@ -33,7 +34,7 @@ GeneratedDocument GenerateWebPage(const WebPageFields &fields, TextCase htmlCase
 {
     const QString html = htmlCase(QStringLiteral("<html>"));
     const QString titleOpen = htmlCase(QStringLiteral("<head><title>"));
-    const QStringList head = {html, titleOpen + fields.title + htmlCase(QStringLiteral("</title></head>")),
+    const QStringList head = {html, titleOpen + EscapedText(fields.title) + htmlCase(QStringLiteral("</title></head>")),
                               QString(), BodyTag(fields, htmlCase)};
     const QStringList tail = {QString(), htmlCase(QStringLiteral("</body>")), htmlCase(QStringLiteral("</html>"))};
     const QString start = head.join(LineBreak) + LineBreak;

@@ -18,5 +18,6 @@ struct WebPageFields {
 using TextCase = QString (*)(const QString &);
 
 // The page skeleton, a Web document: the caret inside an empty title, else on the
-// empty line of the body. A colour left blank leaves its attribute out.
+// empty line of the body. A colour left blank leaves its attribute out. The title and the
+// attribute values are escaped, so a page reads them back as typed.
 GeneratedDocument GenerateWebPage(const WebPageFields &fields, TextCase htmlCase);

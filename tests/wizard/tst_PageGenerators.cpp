@@ -50,6 +50,8 @@ QString TagBlock(const QString &caret)
 struct ParsedLibrary {
     QString error;
     QString shortName;
+    QString uri;
+    QString info;
     int tags = 0;
 };
 
@@ -62,8 +64,37 @@ ParsedLibrary Parse(const QByteArray &bytes)
             continue;
         if (reader.name() == QStringLiteral("shortname"))
             parsed.shortName = reader.readElementText();
+        else if (reader.name() == QStringLiteral("uri"))
+            parsed.uri = reader.readElementText();
+        else if (reader.name() == QStringLiteral("info"))
+            parsed.info = reader.readElementText();
         else if (reader.name() == QStringLiteral("tag"))
             ++parsed.tags;
+    }
+    if (reader.hasError())
+        parsed.error = reader.errorString();
+    return parsed;
+}
+
+// What a parser reads from a generated page, which is well-formed XML: the title and the
+// body's attributes.
+struct ParsedPage {
+    QString error;
+    QString title;
+    QXmlStreamAttributes body;
+};
+
+ParsedPage ParsePage(const QString &text)
+{
+    ParsedPage parsed;
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QStringLiteral("title"))
+            parsed.title = reader.readElementText();
+        else if (reader.name() == QStringLiteral("body"))
+            parsed.body = reader.attributes();
     }
     if (reader.hasError())
         parsed.error = reader.errorString();
@@ -78,10 +109,11 @@ class tst_PageGenerators : public QObject {
 private Q_SLOTS:
     void web_page_data();
     void web_page();
+    void web_page_reads_back_what_was_typed();
     void tag_library_data();
     void tag_library();
-    void tag_library_parses_and_keeps_non_ascii_data();
-    void tag_library_parses_and_keeps_non_ascii();
+    void tag_library_reads_back_what_was_typed_data();
+    void tag_library_reads_back_what_was_typed();
     void created_by_data();
     void created_by();
     void manifest_text();
@@ -116,6 +148,11 @@ void tst_PageGenerators::web_page_data()
         << Page("T", "", {"1", "2", "3", "4", "5"}) << false
         << "<html>\n<head><title>T</title></head>\n\n"
            "<body bgcolor=\"1\" text=\"2\" link=\"3\" vlink=\"4\" alink=\"5\">\n|\n</body>\n</html>";
+    // Quotes need no escape between tags, only inside an attribute's quotes.
+    QTest::newRow("markup_characters_escaped")
+        << Page("Tom & \"Jerry\" <3>", "a&b\".gif", {"", "<red>", "", "", ""}) << false
+        << "<html>\n<head><title>Tom &amp; \"Jerry\" &lt;3&gt;</title></head>\n\n"
+           "<body background=\"a&amp;b&quot;.gif\" text=\"&lt;red&gt;\">\n|\n</body>\n</html>";
 }
 
 void tst_PageGenerators::web_page()
@@ -126,6 +163,22 @@ void tst_PageGenerators::web_page()
     const GeneratedDocument page = GenerateWebPage(fields, upper ? &Upper : &Lower);
     QCOMPARE(Marked(page), expected);
     QCOMPARE(page.environment, DocumentEnvironment::Web);
+}
+
+// The page's own markup stays whole whatever the fields hold.
+void tst_PageGenerators::web_page_reads_back_what_was_typed()
+{
+    const QString title = QStringLiteral("R&D <b>news</b> \"today\" & 'tomorrow'");
+    const QString background = QStringLiteral("tile\" onload=\"alert(1)&x=<1>.png");
+    const QString color = QStringLiteral("\"><script>x</script>");
+    const GeneratedDocument page = GenerateWebPage(Page(title, background, {color, "", "", "", "navy"}), &Lower);
+    const ParsedPage parsed = ParsePage(page.text);
+    QCOMPARE(parsed.error, QString());
+    QCOMPARE(parsed.title, title);
+    QCOMPARE(parsed.body.size(), 3);
+    QCOMPARE(parsed.body.value(QStringLiteral("background")), background);
+    QCOMPARE(parsed.body.value(QStringLiteral("bgcolor")), color);
+    QCOMPARE(parsed.body.value(QStringLiteral("alink")), QStringLiteral("navy"));
 }
 
 void tst_PageGenerators::tag_library_data()
@@ -157,33 +210,37 @@ void tst_PageGenerators::tag_library()
     QCOMPARE(spaced.text, QString(library.text).replace(QLatin1Char('\t'), QStringLiteral("  ")));
 }
 
-void tst_PageGenerators::tag_library_parses_and_keeps_non_ascii_data()
+void tst_PageGenerators::tag_library_reads_back_what_was_typed_data()
 {
     QTest::addColumn<int>("tags");
     QTest::addColumn<QString>("shortName");
     QTest::newRow("no_tags") << 0 << QStringLiteral("plain");
     QTest::newRow("one_tag_accented_name") << 1 << QStringLiteral("Grüße-Bibliothek");
     QTest::newRow("two_tags_beyond_latin1") << 2 << QStringLiteral("タグ €");
+    QTest::newRow("markup_characters") << 1 << QStringLiteral("Q&A <tags> \"1\" 'x' ]]>");
 }
 
 // Saved as a new document is saved, the descriptor reads back whole in a real XML parser:
-// its declared encoding is the one its bytes are in.
-void tst_PageGenerators::tag_library_parses_and_keeps_non_ascii()
+// its declared encoding is the one its bytes are in, and every field, markup characters
+// included, reads back as typed.
+void tst_PageGenerators::tag_library_reads_back_what_was_typed()
 {
     QFETCH(int, tags);
     QFETCH(QString, shortName);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("taglib.tld"));
     DocumentFormat newDocument;
-    QVERIFY(WriteDocument(path, GenerateTagLibrary({shortName, QStringLiteral("http://x/t"), QStringLiteral("ünï"), tags},
-                                                   QStringLiteral("\t")).text,
-                          newDocument)
-                .ok);
+    const QString uri = QStringLiteral("http://x/t?a=1&b=<2>");
+    const QString info = QStringLiteral("ünï & \"more\" </info>");
+    const GeneratedDocument library = GenerateTagLibrary({shortName, uri, info, tags}, QStringLiteral("\t"));
+    QVERIFY(WriteDocument(path, library.text, newDocument).ok);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const ParsedLibrary parsed = Parse(file.readAll());
     QCOMPARE(parsed.error, QString());
     QCOMPARE(parsed.shortName, shortName);
+    QCOMPARE(parsed.uri, uri);
+    QCOMPARE(parsed.info, info);
     QCOMPARE(parsed.tags, tags);
 }
 
