@@ -136,6 +136,11 @@ void frmNewFile::SelectKind(ClassKind kind)
 {
     const QList<QRadioButton *> options = {optApplication, optApplet, optServlet, optJSPTag};
     options.at(int(kind))->setChecked(true);
+    LayOutKind(kind); // a button checked already toggles nothing
+}
+
+void frmNewFile::LayOutKind(ClassKind kind)
+{
     const bool application = kind == ClassKind::Application;
     txtSuperclass.at(0)->setVisible(application);
     txtSuperclass.at(1)->setVisible(!application);

@@ -68,6 +68,8 @@ private:
 
     ClassKind Kind() const;
     void SelectKind(ClassKind kind);
+    // Shows the Java panel's controls of the kind.
+    void LayOutKind(ClassKind kind);
     void SelectTab(int number);
 
     void OK();

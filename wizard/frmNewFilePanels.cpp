@@ -127,10 +127,18 @@ QWidget *frmNewFile::BuildJavaPanel()
     layout->addLayout(fields);
     layout->addLayout(frames);
 
-    connect(optApplication, &QRadioButton::clicked, this, [this] { SelectKind(ClassKind::Application); });
-    connect(optApplet, &QRadioButton::clicked, this, [this] { SelectKind(ClassKind::Applet); });
-    connect(optServlet, &QRadioButton::clicked, this, [this] { SelectKind(ClassKind::Servlet); });
-    connect(optJSPTag, &QRadioButton::clicked, this, [this] { SelectKind(ClassKind::JSPTag); });
+    // On the button's state, however it changed: a click, the keyboard or a screen reader's
+    // toggle action, which checks the button without clicking it.
+    const std::pair<QRadioButton *, ClassKind> kinds[] = {{optApplication, ClassKind::Application},
+                                                          {optApplet, ClassKind::Applet},
+                                                          {optServlet, ClassKind::Servlet},
+                                                          {optJSPTag, ClassKind::JSPTag}};
+    for (const auto &[option, kind] : kinds) {
+        connect(option, &QRadioButton::toggled, this, [this, kind](bool checked) {
+            if (checked)
+                LayOutKind(kind);
+        });
+    }
     return panel;
 }
 

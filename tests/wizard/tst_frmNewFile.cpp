@@ -11,6 +11,7 @@
 #include "wizard/WebPageGenerator.h"
 #include "wizard/frmNewFile.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -57,6 +58,20 @@ void Type(QLineEdit *box, const QString &text)
 void Click(QAbstractButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+}
+
+// Chooses an option button with the mouse, or as a screen reader does: by the button's
+// accessible toggle action, which checks it without a click.
+void Choose(QAbstractButton *option, const QString &way)
+{
+    if (way == QStringLiteral("click")) {
+        Click(option);
+        return;
+    }
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(option);
+    QVERIFY(reader && reader->actionInterface());
+    QVERIFY(reader->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    reader->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 }
 
 } // namespace
@@ -110,6 +125,7 @@ private Q_SLOTS:
     void every_new_command_opens_the_dialog();
     void opening_applies_the_remembered_choices_data();
     void opening_applies_the_remembered_choices();
+    void class_kind_lays_out_the_java_panel_data();
     void class_kind_lays_out_the_java_panel();
     void filters_discard_what_they_do_not_take_data();
     void filters_discard_what_they_do_not_take();
@@ -223,10 +239,18 @@ void tst_frmNewFile::opening_applies_the_remembered_choices()
     }));
 }
 
+void tst_frmNewFile::class_kind_lays_out_the_java_panel_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("mouse_click") << "click";
+    QTest::newRow("accessible_toggle_action") << "toggle";
+}
+
 void tst_frmNewFile::class_kind_lays_out_the_java_panel()
 {
+    QFETCH(QString, way);
     Save(QStringLiteral("Java"), QStringLiteral("JSP Enabled"), QStringLiteral("True"));
-    QVERIFY(Drive([](frmNewFile *dialog) {
+    QVERIFY(Drive([&way](frmNewFile *dialog) {
         QVERIFY(dialog->txtSuperclass.at(0)->isVisible());
         QVERIFY(!dialog->txtSuperclass.at(1)->isVisible());
         QVERIFY(dialog->fraMethods->isVisible());
@@ -239,7 +263,7 @@ void tst_frmNewFile::class_kind_lays_out_the_java_panel()
             {dialog->optServlet, QStringLiteral("javax.servlet.http.HttpServlet")},
             {dialog->optJSPTag, QStringLiteral("javax.servlet.jsp.tagext.TagSupport")}};
         for (const auto &[option, superclass] : kinds) {
-            Click(option);
+            Choose(option, way);
             QVERIFY(option->isChecked());
             QVERIFY(!dialog->txtSuperclass.at(0)->isVisible());
             QVERIFY(dialog->txtSuperclass.at(1)->isVisible());
@@ -252,7 +276,7 @@ void tst_frmNewFile::class_kind_lays_out_the_java_panel()
             QVERIFY(!dialog->fraMethods->isVisible());
         }
         // Hidden controls keep what was typed and unticked.
-        Click(dialog->optApplication);
+        Choose(dialog->optApplication, way);
         QVERIFY(dialog->txtSuperclass.at(0)->isVisible());
         QCOMPARE(dialog->txtSuperclass.at(0)->text(), QStringLiteral("Thread"));
         QVERIFY(!dialog->chkPublic.at(0)->isChecked());
