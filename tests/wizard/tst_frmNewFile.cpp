@@ -96,7 +96,10 @@ class tst_frmNewFile : public QObject {
             return false;
         bool driven = false;
         WhenModal<frmNewFile>([&](frmNewFile *dialog) {
-            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            // qWaitForWindowActive counts the dialog active while its transient parent, the
+            // main window, still has the focus; keys sent before the dialog's own activation
+            // arrives would pass its access keys by. So wait for that activation.
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(dialog));
             driven = true;
             drive(dialog);
             if (dialog->isVisible())
