@@ -352,7 +352,8 @@ void tst_frmFind::toolbar_button_opens_the_window_beside_the_main_window()
     fixture->window.showNormal();
     fixture->window.setGeometry(100, 80, 800, 600);
     QTRY_COMPARE(fixture->window.geometry(), QRect(100, 80, 800, 600));
-    QAction *button = fixture->window.Toolbar()->actions().at(6);
+    QAction *button = fixture->window.Menus().Action(QStringLiteral("mnuEditFind"));
+    QVERIFY(fixture->window.Toolbar()->actions().contains(button));
     QCOMPARE(button->toolTip(), QStringLiteral("Find"));
     QVERIFY(button->isEnabled());
     button->trigger();
