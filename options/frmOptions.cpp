@@ -182,8 +182,10 @@ void frmOptions::IndentChosen()
     const bool spaces = optIndent.at(1)->isChecked();
     sldSpaces->setEnabled(spaces);
     lblSpaces->setEnabled(spaces);
+    // Once the key or click that chose "Spaces:" is done: an arrow key puts the focus on
+    // the option button it moved to after checking it.
     if (spaces && isVisible())
-        sldSpaces->setFocus();
+        QMetaObject::invokeMethod(sldSpaces, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
     RebuildJavaSample();
     RebuildHTMLSample();
 }

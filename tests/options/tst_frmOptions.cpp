@@ -284,7 +284,7 @@ void tst_frmOptions::samples_follow_the_choices()
     // Choosing spaces hands the focus to the slider, whose keys change both samples.
     Press(options->optIndent.at(1), Qt::Key_Space);
     QVERIFY(options->sldSpaces->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), options->sldSpaces);
+    QTRY_COMPARE(QApplication::focusWidget(), options->sldSpaces); // once the key is handled
     QCOMPARE(options->txtJavaSample->toPlainText(), QStringLiteral("method(args)\n{\n  code;\n  code;\n}"));
     QTest::keyClick(options->sldSpaces, Qt::Key_Right);
     QCOMPARE(options->lblSpaces->text(), QStringLiteral("3"));

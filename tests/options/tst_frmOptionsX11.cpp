@@ -4,8 +4,12 @@
 #include "support/ExternalTool.h"
 #include "support/TestEnvironment.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QtTest>
@@ -18,6 +22,7 @@ class tst_frmOptionsX11 : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void shifted_digits_are_typed_and_nothing_else();
+    void spaces_chosen_by_keyboard_gives_the_slider_the_focus();
 };
 
 void tst_frmOptionsX11::initTestCase()
@@ -50,6 +55,29 @@ void tst_frmOptionsX11::shifted_digits_are_typed_and_nothing_else()
     QTRY_VERIFY(!dialog.isVisible());
     QCOMPARE(SettingsStore::Program().GetSetting(QStringLiteral("Web"), QStringLiteral("RefreshDelay"), QString()),
              QStringLiteral("123"));
+}
+
+// "Spaces:" chosen with an arrow key hands the focus to the slider, so the next arrows set
+// the number of spaces instead of moving between the options.
+void tst_frmOptionsX11::spaces_chosen_by_keyboard_gives_the_slider_the_focus()
+{
+    TestEnvironment environment;
+    frmOptions dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.optIndent.at(0)->setFocus();
+    QTRY_VERIFY(dialog.optIndent.at(0)->hasFocus());
+
+    QVERIFY(RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Down")}, QString()).ok);
+    QTRY_VERIFY(dialog.optIndent.at(1)->isChecked());
+    QTRY_COMPARE(QApplication::focusWidget(), dialog.sldSpaces);
+    const QStringList twice = {QStringLiteral("key"), QStringLiteral("Right"), QStringLiteral("Right")};
+    QVERIFY(RunTool(QStringLiteral("xdotool"), twice, QString()).ok);
+    QTRY_COMPARE(dialog.sldSpaces->value(), 4);
+    QCOMPARE(dialog.lblSpaces->text(), QStringLiteral("4"));
+    QVERIFY(dialog.optIndent.at(1)->isChecked());
+    QCOMPARE(dialog.txtJavaSample->toPlainText().section(QLatin1Char('\n'), 1, 1), QStringLiteral("    code;"));
 }
 
 QTEST_MAIN(tst_frmOptionsX11)
