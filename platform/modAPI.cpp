@@ -65,9 +65,26 @@ QString HomeFolder()
     return WithTrailingSeparator(QDir::homePath());
 }
 
+QString CanonicalPath(const QString &path)
+{
+    if (!QDir::isAbsolutePath(path))
+        return QDir::cleanPath(path);
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    // A missing file (or a dangling link) keeps its own name in its folder's canonical path.
+    const QString cleaned = QDir::cleanPath(path);
+    const qsizetype cut = cleaned.lastIndexOf(QLatin1Char('/'));
+    if (cut <= 0)
+        return cleaned;
+    const QString folder = QFileInfo(cleaned.left(cut)).canonicalFilePath();
+    return folder.isEmpty() ? cleaned : QDir(folder).filePath(cleaned.mid(cut + 1));
+}
+
 bool SamePath(const QString &first, const QString &second)
 {
-    return first == second;
+    return first == second || CanonicalPath(first) == CanonicalPath(second);
 }
 
 QString PerUserTempFolder(bool create)
@@ -102,13 +119,17 @@ bool IsUsersFolder(const QString &path)
 
 void PrependToSearchPath(const QString &folder)
 {
+    // PATH belongs to the process, and so does the record of the folder put on it.
+    static QString added;
     const QChar separator = QDir::listSeparator();
-    QStringList entries{folder};
     const QStringList old = QString::fromLocal8Bit(qgetenv("PATH")).split(separator, Qt::SkipEmptyParts);
+    QStringList entries{folder};
     for (const QString &entry : old) {
-        if (!entries.contains(entry))
+        if (!entries.contains(entry) && entry != added)
             entries.append(entry);
     }
+    if (folder != added)
+        added = old.contains(folder) ? QString() : folder;
     qputenv("PATH", entries.join(separator).toLocal8Bit());
 }
 

@@ -8,9 +8,14 @@ namespace modAPI {
 // The user's home folder, ending in the native separator.
 QString HomeFolder();
 
-// True when two paths name the same file under the file system's rule for letter case
-// (case-sensitive on Linux). The one comparison used for open documents, the recent list
-// and Save As checks.
+// The path with "." and ".." taken out and every symbolic link resolved; for a file that
+// does not exist, its folder's canonical path and its name. A relative path is only cleaned:
+// it names no file (an untitled document's caption).
+QString CanonicalPath(const QString &path);
+
+// True when two paths name the same file: their canonical paths are equal under the file
+// system's rule for letter case (case-sensitive on Linux). The one comparison used for open
+// documents, the recent list and Save As checks.
 bool SamePath(const QString &first, const QString &second);
 
 // The per-user folder for untitled previews and run scripts, ending in "/":
@@ -31,7 +36,9 @@ QString PerUserStateFolder(bool create);
 // another user made, such as /tmp/WEB-INF, must not decide what runs for this user.
 bool IsUsersFolder(const QString &path);
 
-// Puts folder in front of the process's PATH, keeping each entry once.
+// Puts the SDK folder in front of the process's PATH, keeping each entry once. A folder an
+// earlier call brought onto PATH leaves it again, so PATH stays the one the program started
+// with plus the latest SDK folder; a folder that was on PATH already is never taken off.
 void PrependToSearchPath(const QString &folder);
 
 // Makes folder the current working folder; false when it cannot be entered, with the

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void stored_sdk_folder_runs_without_dialog();
     void chosen_folder_data();
     void chosen_folder();
+    void new_sdk_folder_takes_the_earlier_off_path();
     void cancelled_chooser_reports_sdk_error();
     void no_sdk_without_handle_error();
     void empty_command_line();
@@ -262,6 +263,25 @@ void tst_DOSOutputs::chosen_folder()
     QCOMPARE(initial, QDir::homePath() + QLatin1Char('/'));
     QCOMPARE(StoredSdkFolder(), root + expected);
     QVERIFY(QFile::exists(root + QStringLiteral("A.class")));
+}
+
+void tst_DOSOutputs::new_sdk_folder_takes_the_earlier_off_path()
+{
+    const QString root = environment->Folder();
+    environment->WriteFile(QStringLiteral("A.java"), "class A {}\n");
+    qputenv("PATH", "/usr/bin:/bin");
+    for (const QString &sdk : {QStringLiteral("first"), QStringLiteral("second")}) {
+        QVERIFY(QDir().mkpath(root + sdk + QStringLiteral("/bin")));
+        QVERIFY(QFile::link(javac, root + sdk + QStringLiteral("/bin/javac")));
+        WhenModal<QFileDialog>([&](QFileDialog *dialog) { ChooseInFileDialog(dialog, root + sdk); });
+        DialogPrompts prompts(nullptr);
+        DOSOutputs runner(&prompts, RunnerWithoutSdk());
+        QCOMPARE(runner.ExecuteCommand(QStringLiteral("javac A.java"), true), QString());
+        QCOMPARE(StoredSdkFolder(), root + sdk + QStringLiteral("/bin"));
+        // The first folder stops working, so the next run asks for another.
+        QVERIFY(QFile::remove(root + sdk + QStringLiteral("/bin/javac")));
+    }
+    QCOMPARE(qgetenv("PATH"), QFile::encodeName(root + QStringLiteral("second/bin:/usr/bin:/bin")));
 }
 
 void tst_DOSOutputs::cancelled_chooser_reports_sdk_error()

@@ -58,8 +58,9 @@ void tst_RecentFiles::record_data()
     QTest::newRow("empty_entries_are_dropped") << QStringList{"/a/A", "", "/a/B"} << "/a/C" << QStringList{"/a/C", "/a/A", "/a/B"};
     QTest::newRow("letter_case_makes_another_file")
         << QStringList{"/src/a.java", "/a/B"} << "/src/A.java" << QStringList{"/src/A.java", "/src/a.java", "/a/B"};
-    // Paths are compared as text: another spelling of the same file is another entry.
-    QTest::newRow("no_path_normalisation") << QStringList{"/src/a.java"} << "/src/./a.java" << QStringList{"/src/./a.java", "/src/a.java"};
+    // Paths are compared as open documents are: another spelling of the same file is the same entry.
+    QTest::newRow("another_spelling_of_the_same_file")
+        << QStringList{"/src/a.java", "/a/B"} << "/src/./a.java" << QStringList{"/src/./a.java", "/a/B"};
 }
 
 void tst_RecentFiles::record()
