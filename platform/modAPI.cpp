@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,6 +132,22 @@ void PrependToSearchPath(const QString &folder)
     if (folder != added)
         added = old.contains(folder) ? QString() : folder;
     qputenv("PATH", entries.join(separator).toLocal8Bit());
+}
+
+bool OpenRegularFile(QFile &file, const QString &path)
+{
+    // O_NONBLOCK keeps the open from waiting for a FIFO's writer; it is cleared for reading.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)
+        || ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    return true;
 }
 
 bool ChangeWorkingFolder(const QString &folder, int *error)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFile;
+
 // Operating-system services behind one interface, so the rest of the program stays portable.
 namespace modAPI {
 
@@ -40,6 +42,10 @@ bool IsUsersFolder(const QString &path);
 // earlier call brought onto PATH leaves it again, so PATH stays the one the program started
 // with plus the latest SDK folder; a folder that was on PATH already is never taken off.
 void PrependToSearchPath(const QString &folder);
+
+// Opens file for reading at path when that is a regular file (links followed), without ever
+// waiting on a FIFO or device; false, with file closed, for anything else.
+bool OpenRegularFile(QFile &file, const QString &path);
 
 // Makes folder the current working folder; false when it cannot be entered, with the
 // system's error number in *error when asked.

@@ -13,7 +13,8 @@ QList<QPair<QString, QString>> All()
         keys.append({entry.section, entry.key});
     for (const Whole &entry : {MaxFileBytes})
         keys.append({entry.section, entry.key});
-    for (const Text &entry : {DefaultDirectoryJava, DefaultDirectoryWeb, DefaultDirectoryOther, JavaDir, DefaultExt, CommandWindowPath})
+    for (const Text &entry : {DefaultDirectoryJava, DefaultDirectoryWeb, DefaultDirectoryOther, JavaDir, ClassPath, DefaultExt,
+                               CommandWindowPath})
         keys.append({entry.section, entry.key});
     for (const Screen &entry : {WindowWidth, WindowHeight, WindowLeft, WindowTop})
         keys.append({entry.section, entry.key});

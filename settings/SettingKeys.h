@@ -79,6 +79,8 @@ inline constexpr Text DefaultDirectoryOther{"Default Directory"_L1, "Other"_L1, 
 inline constexpr Text JavaDir{"Java"_L1, "JavaDir"_L1, [] { return QString(); }};
 inline constexpr Boolean JSPEnabled{"Java"_L1, "JSP Enabled"_L1, false};
 inline constexpr Integer LastNewJava{"Java"_L1, "LastNewJava"_L1, 0, 0, 3};
+// Class path entries for javac and java after the package root and the web application's.
+inline constexpr Text ClassPath{"Java"_L1, "ClassPath"_L1, [] { return QString(); }};
 
 inline constexpr Text DefaultExt{"Web"_L1, "DefaultExt"_L1, [] { return QStringLiteral(".htm"); }};
 inline constexpr Integer PreviewPane{"Web"_L1, "PreviewPane"_L1, 0, 0, 2};
