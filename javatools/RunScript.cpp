@@ -9,13 +9,14 @@ QString ShellQuoted(const QString &text)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-QString RunScriptText(const QString &className, const QString &arguments)
+QString RunScriptText(const QString &className, const QString &classPath, const QString &arguments)
 {
     // printf rather than echo, whose handling of backslashes differs between shells; a bare
     // read fails in dash, so the answer goes to REPLY.
     const QString echo = QStringLiteral("printf '%s\\n' ");
     return echo + ShellQuoted(QStringLiteral("Korvel is now launching ") + className + QStringLiteral(" . . .")) + QLatin1Char('\n')
-           + QStringLiteral("java ") + ShellQuoted(className) + (arguments.isEmpty() ? QString() : QString(QLatin1Char(' ') + arguments)) + QLatin1Char('\n')
+           + QStringLiteral("java ") + (classPath.isEmpty() ? QString() : QStringLiteral("-classpath ") + ShellQuoted(classPath) + QLatin1Char(' '))
+           + ShellQuoted(className) + (arguments.isEmpty() ? QString() : QString(QLatin1Char(' ') + arguments)) + QLatin1Char('\n')
            + echo + ShellQuoted(QString(50, QLatin1Char('-'))) + QLatin1Char('\n')
            + echo + ShellQuoted(QStringLiteral("Program execution complete.")) + QLatin1Char('\n')
            + QStringLiteral("printf 'Press Enter to continue . . .'; read REPLY\n")

@@ -2,12 +2,14 @@
 
 #include "document/EditBuffer.h"
 #include "editor/frmPad.h"
+#include "javatools/ClassPath.h"
 #include "javatools/DOSOutputs.h"
 #include "javatools/DialogPrompts.h"
 #include "javatools/RunScript.h"
 #include "javatools/StartCommandPrompt.h"
 #include "document/modJava.h"
 #include "platform/modAPI.h"
+#include "widgets/ScreenCentre.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,53 +32,60 @@ bool IsClassNameCharacter(QChar character)
 
 frmRunApp::frmRunApp(frmPad *document, QWidget *parent, const ProcessRunner &runner)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Label1(new QLabel(QStringLiteral("Full Class Name (including package)"), this)), txtCN(new QLineEdit(this)),
-      Label2(new QLabel(QStringLiteral("Command Line Arguments"), this)), txtArgs(new QLineEdit(this)),
-      cmdRun(new QPushButton(QStringLiteral("&Run"), this)),
-      cmdStartCP(new QPushButton(QStringLiteral("&Start Command Prompt"), this)),
-      cmdClose(new QPushButton(QStringLiteral("&Close"), this)), document(document), runner(runner)
+      classNameLabel(new QLabel(QStringLiteral("Full Class Name (including package)"), this)),
+      className(new QLineEdit(this)), argumentsLabel(new QLabel(QStringLiteral("Command Line Arguments"), this)),
+      arguments(new QLineEdit(this)), runButton(new QPushButton(QStringLiteral("&Run"), this)),
+      promptButton(new QPushButton(QStringLiteral("&Start Command Prompt"), this)),
+      closeButton(new QPushButton(QStringLiteral("&Close"), this)), document(document), runner(runner)
 {
     setWindowTitle(QStringLiteral("Run Application"));
-    txtCN->setObjectName(QStringLiteral("txtCN"));
-    txtArgs->setObjectName(QStringLiteral("txtArgs"));
-    cmdRun->setObjectName(QStringLiteral("cmdRun"));
-    cmdStartCP->setObjectName(QStringLiteral("cmdStartCP"));
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    Label1->setBuddy(txtCN);
-    Label2->setBuddy(txtArgs);
-    txtCN->setAccessibleName(Label1->text());
-    txtArgs->setAccessibleName(Label2->text());
-    cmdRun->setDefault(true);
-    txtCN->installEventFilter(this);
+    classNameLabel->setObjectName(QStringLiteral("Label1"));
+    argumentsLabel->setObjectName(QStringLiteral("Label2"));
+    className->setObjectName(QStringLiteral("txtCN"));
+    arguments->setObjectName(QStringLiteral("txtArgs"));
+    runButton->setObjectName(QStringLiteral("cmdRun"));
+    promptButton->setObjectName(QStringLiteral("cmdStartCP"));
+    closeButton->setObjectName(QStringLiteral("cmdClose"));
+    classNameLabel->setBuddy(className);
+    argumentsLabel->setBuddy(arguments);
+    className->setAccessibleName(classNameLabel->text());
+    arguments->setAccessibleName(argumentsLabel->text());
+    runButton->setDefault(true);
+    className->installEventFilter(this);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(Label1, 0, 0);
-    layout->addWidget(txtCN, 1, 0);
-    layout->addWidget(Label2, 2, 0);
-    layout->addWidget(txtArgs, 3, 0);
+    layout->addWidget(classNameLabel, 0, 0);
+    layout->addWidget(className, 1, 0);
+    layout->addWidget(argumentsLabel, 2, 0);
+    layout->addWidget(arguments, 3, 0);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdRun);
-    buttons->addWidget(cmdStartCP);
-    buttons->addWidget(cmdClose);
+    buttons->addWidget(runButton);
+    buttons->addWidget(promptButton);
+    buttons->addWidget(closeButton);
     layout->addLayout(buttons, 4, 0);
-    txtCN->setMinimumWidth(360);
+    className->setMinimumWidth(360);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Centred on the screen, not on the window that opens it.
+    layout->activate();
+    CentreOnScreen(this);
 
-    connect(cmdRun, &QPushButton::clicked, this, &frmRunApp::Run);
-    connect(cmdStartCP, &QPushButton::clicked, this, &frmRunApp::StartCP);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(runButton, &QPushButton::clicked, this, &frmRunApp::Run);
+    connect(promptButton, &QPushButton::clicked, this, &frmRunApp::StartCP);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     if (document) {
-        txtCN->setText(QualifiedClassName(document->Buffer().Text()));
-        packageRoot = FindPackageRoot(txtCN->text(), document->Caption());
+        const QString source = document->Buffer().Text();
+        className->setText(QualifiedClassName(source));
+        packageRoot = FindPackageRoot(className->text(), document->Caption());
+        classPath = JoinedClassPath(BuildClassPath(ProgramClassPathSources(packageRoot, document->Caption(), source)));
     }
-    txtCN->setCursorPosition(txtCN->text().size());
+    className->setCursorPosition(className->text().size());
     modAPI::ChangeWorkingFolder(packageRoot);
 }
 
 bool frmRunApp::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtCN && event->type() == QEvent::KeyPress) {
+    if (watched == className && event->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent *>(event)->text();
         // Control keys (Backspace, arrows, shortcuts) carry no printable text.
         if (!typed.isEmpty() && typed.at(0).isPrint() && !IsClassNameCharacter(typed.at(0)))
@@ -91,12 +100,13 @@ void frmRunApp::Run()
     DOSOutputs probe(&prompts);
     if (probe.ExecuteCommand(QStringLiteral("java -version"), true) == QStringLiteral("ERROR"))
         return;
-    const QString className = txtCN->text();
-    const QString script = WriteRunScript(modAPI::PerUserTempFolder(true), RunScriptText(className, txtArgs->text()));
+    const QString name = className->text();
+    const QString script
+        = WriteRunScript(modAPI::PerUserTempFolder(true), RunScriptText(name, classPath, arguments->text()));
     if (script.isEmpty()) {
         const auto answer = QMessageBox::question(
             this, QStringLiteral("Korvel"),
-            QStringLiteral("Korvel encountered errors when writing the batch file to execute [") + className
+            QStringLiteral("Korvel encountered errors when writing the batch file to execute [") + name
                 + QStringLiteral("].\nLaunch a command window instead?"),
             QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes)

@@ -20,14 +20,13 @@ public:
 
     // The path of the script the last Run started; "" before.
     QString LastScript() const { return lastScript; }
+    // The class path the script gives java, entries joined by ":".
+    QString ClassPath() const { return classPath; }
 
-    QLabel *Label1;
-    QLineEdit *txtCN;
-    QLabel *Label2;
-    QLineEdit *txtArgs;
-    QPushButton *cmdRun;
-    QPushButton *cmdStartCP;
-    QPushButton *cmdClose;
+    QLineEdit *txtCN() const { return className; }
+    QLineEdit *txtArgs() const { return arguments; }
+    QPushButton *cmdRun() const { return runButton; }
+    QPushButton *cmdClose() const { return closeButton; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,8 +35,16 @@ private:
     void Run();
     void StartCP();
 
+    QLabel *classNameLabel;
+    QLineEdit *className;
+    QLabel *argumentsLabel;
+    QLineEdit *arguments;
+    QPushButton *runButton;
+    QPushButton *promptButton;
+    QPushButton *closeButton;
     QPointer<frmPad> document;
     ProcessRunner runner;
     QString packageRoot;
+    QString classPath;
     QString lastScript;
 };

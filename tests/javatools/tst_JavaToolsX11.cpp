@@ -97,13 +97,13 @@ void tst_JavaToolsX11::f6_typed_class_name_and_enter_runs()
     WhenModal<frmRunApp>([&](frmRunApp *dialog) {
         // xdotool would read a leading "-" as an option.
         const bool driven = Focus(dialog)
-                            && QTest::qWaitFor([dialog] { return dialog->txtCN->hasFocus(); })
+                            && QTest::qWaitFor([dialog] { return dialog->txtCN()->hasFocus(); })
                             && Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
                                         QStringLiteral("_ -$x")})
-                            && QTest::qWaitFor([&] { return dialog->txtCN->text().endsWith(QLatin1Char('x')); });
-        typed = dialog->txtCN->text();
+                            && QTest::qWaitFor([&] { return dialog->txtCN()->text().endsWith(QLatin1Char('x')); });
+        typed = dialog->txtCN()->text();
         // The class that was typed into is not there; the one read from the source runs.
-        dialog->txtCN->setText(QStringLiteral("app.Foo"));
+        dialog->txtCN()->setText(QStringLiteral("app.Foo"));
         if (!driven || !Key(QStringLiteral("Return")) || !QTest::qWaitFor([&] { return QFile::exists(record); }))
             QFile::remove(record);
         dialog->reject();

@@ -170,7 +170,7 @@ void tst_frmCompile::warnings_before_run_application_in_a_message_box()
     AnswerMessageBox(QMessageBox::Ok, &notes, &icon);
     WhenModal<frmRunApp>([&](frmRunApp *dialog) {
         runDialog = true;
-        dialog->cmdClose->click();
+        dialog->cmdClose()->click();
     });
     frmCompile::Start(*ActiveDocument(), RunType::RunApplication);
     QVERIFY(notes.contains(QStringLiteral("warning: [removal]")));

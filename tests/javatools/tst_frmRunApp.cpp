@@ -43,17 +43,17 @@ class tst_frmRunApp : public QObject {
             return QStringLiteral("<not opened>");
         QString script = QStringLiteral("<no dialog>");
         WhenModal<frmRunApp>([&](frmRunApp *dialog) {
-            dialog->txtArgs->setText(arguments);
+            dialog->txtArgs()->setText(arguments);
             for (int run = 0; run < times; ++run) {
                 if (run > 0) {
                     QTRY_VERIFY(QFile::exists(Record())); // the earlier run has ended
                     QFile::remove(Record());
                 }
-                dialog->cmdRun->click();
+                dialog->cmdRun()->click();
                 QVERIFY(dialog->isVisible()); // stays open for another run
             }
             script = dialog->LastScript();
-            dialog->cmdClose->click();
+            dialog->cmdClose()->click();
         });
         frmCompile::Start(*ActiveDocument(), RunType::RunApplication);
         return script;
@@ -92,29 +92,33 @@ void tst_frmRunApp::cleanup()
 void tst_frmRunApp::script_text_data()
 {
     QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("classPath");
     QTest::addColumn<QString>("arguments");
     QTest::addColumn<QString>("expected");
     const QString tail = QStringLiteral("printf '%s\\n' '") + Hyphens
                          + QStringLiteral("'\nprintf '%s\\n' 'Program execution complete.'\n"
                                           "printf 'Press Enter to continue . . .'; read REPLY\nexit\n\n");
     QTest::newRow("arguments_verbatim")
-        << "com.example.Foo" << "a \"b c\" $HOME"
+        << "com.example.Foo" << "/src" << "a \"b c\" $HOME"
         << QStringLiteral("printf '%s\\n' 'Korvel is now launching com.example.Foo . . .'\n"
-                          "java 'com.example.Foo' a \"b c\" $HOME\n") + tail;
+                          "java -classpath '/src' 'com.example.Foo' a \"b c\" $HOME\n") + tail;
     QTest::newRow("no_arguments_no_trailing_blank")
-        << "Foo" << ""
+        << "Foo" << "/src:/lib/a b.jar" << ""
+        << QStringLiteral("printf '%s\\n' 'Korvel is now launching Foo . . .'\njava -classpath '/src:/lib/a b.jar' 'Foo'\n") + tail;
+    QTest::newRow("single_quote_in_name_and_class_path")
+        << "it's" << "/it's/$(x)" << ""
+        << QStringLiteral("printf '%s\\n' 'Korvel is now launching it'\\''s . . .'\njava -classpath '/it'\\''s/$(x)' 'it'\\''s'\n") + tail;
+    QTest::newRow("no_class_path") << "Foo" << "" << ""
         << QStringLiteral("printf '%s\\n' 'Korvel is now launching Foo . . .'\njava 'Foo'\n") + tail;
-    QTest::newRow("single_quote_in_name")
-        << "it's" << ""
-        << QStringLiteral("printf '%s\\n' 'Korvel is now launching it'\\''s . . .'\njava 'it'\\''s'\n") + tail;
 }
 
 void tst_frmRunApp::script_text()
 {
     QFETCH(QString, className);
+    QFETCH(QString, classPath);
     QFETCH(QString, arguments);
     QFETCH(QString, expected);
-    QCOMPARE(RunScriptText(className, arguments), expected);
+    QCOMPARE(RunScriptText(className, classPath, arguments), expected);
 }
 
 void tst_frmRunApp::run_chain_end_to_end()
@@ -181,12 +185,12 @@ void tst_frmRunApp::typed_class_name_characters()
     frmPad *document = OpenFile(Files().WriteFile(QStringLiteral("Foo.java"), Program("public class Foo", "1")));
     QVERIFY(document);
     frmRunApp dialog(document);
-    QCOMPARE(dialog.txtCN->text(), QStringLiteral("Foo"));
-    QCOMPARE(dialog.txtCN->cursorPosition(), 3);
-    QTest::keyClicks(dialog.txtCN, QStringLiteral("-_ $.Bar9"));
-    QCOMPARE(dialog.txtCN->text(), QStringLiteral("Foo.Bar9"));
-    QTest::keyClick(dialog.txtCN, Qt::Key_Backspace);
-    QCOMPARE(dialog.txtCN->text(), QStringLiteral("Foo.Bar"));
+    QCOMPARE(dialog.txtCN()->text(), QStringLiteral("Foo"));
+    QCOMPARE(dialog.txtCN()->cursorPosition(), 3);
+    QTest::keyClicks(dialog.txtCN(), QStringLiteral("-_ $.Bar9"));
+    QCOMPARE(dialog.txtCN()->text(), QStringLiteral("Foo.Bar9"));
+    QTest::keyClick(dialog.txtCN(), Qt::Key_Backspace);
+    QCOMPARE(dialog.txtCN()->text(), QStringLiteral("Foo.Bar"));
 }
 
 QTEST_MAIN(tst_frmRunApp)

@@ -1,0 +1,67 @@
+#include "javatools/frmRunApp.h"
+#include "support/DocumentWindows.h"
+#include "support/ModalAnswer.h"
+
+#include <QScreen>
+#include <QtTest>
+
+// Where the Java tools' dialogs appear on a real X server, bare and under openbox: centred on
+// the screen, wherever the main window stands.
+class tst_JavaToolsPlacement : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindowFixture> fixture;
+
+    // How far the centre of window's frame lies from the screen's centre, once it is shown.
+    static int OffCentre(QWidget *window)
+    {
+        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+        return (window->frameGeometry().center() - centre).manhattanLength();
+    }
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup() { fixture.reset(); }
+    void run_application_is_centred_on_the_screen();
+};
+
+void tst_JavaToolsPlacement::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "runs on an X server (with-xvfb.sh)");
+}
+
+void tst_JavaToolsPlacement::init()
+{
+    fixture = std::make_unique<MainWindowFixture>();
+    // A small main window in a corner, so its centre is far from the screen's.
+    fixture->window.showNormal();
+    fixture->window.setGeometry(40, 60, 500, 360);
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture->window));
+    QTRY_VERIFY(fixture->window.frameGeometry().center().x() < 400);
+}
+
+void tst_JavaToolsPlacement::run_application_is_centred_on_the_screen()
+{
+    frmPad *document = OpenFile(fixture->environment.WriteFile(QStringLiteral("Foo.java"), "public class Foo {}\n"));
+    QVERIFY(document);
+    int offCentre = -1;
+    QRect frame;
+    WhenModal<frmRunApp>([&](frmRunApp *dialog) {
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // The window manager may move the frame once more after mapping it.
+        const bool settled = QTest::qWaitFor([dialog] { return OffCentre(dialog) <= 2; }, 2000);
+        Q_UNUSED(settled); // judged below, with the frame in the message
+        offCentre = OffCentre(dialog);
+        frame = dialog->frameGeometry();
+        dialog->reject();
+    });
+    frmRunApp dialog(document, &fixture->window);
+    dialog.exec();
+    QVERIFY2(offCentre >= 0 && offCentre <= 2,
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4 is %5 px off the screen's centre")
+                            .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).arg(offCentre)));
+}
+
+QTEST_MAIN(tst_JavaToolsPlacement)
+#include "tst_JavaToolsPlacement.moc"
