@@ -85,7 +85,7 @@ CommandHandler StartCompile(RunType type)
 // A template menu's rows from its table; each submenu comes right before its first item.
 template <typename Template>
 void AppendTemplateMenu(QList<Command> &rows, const TemplateMenu<Template> &table, CommandShown shown,
-                        void (*insert)(EditBuffer &, Template))
+                        void (*insert)(EditBuffer &, const CodeFormat &, Template))
 {
     rows.append({.kind = Kind::Menu, .name = table.menu.objectName, .caption = table.menu.caption, .shown = shown});
     std::set<std::string> made;
@@ -102,13 +102,15 @@ void AppendTemplateMenu(QList<Command> &rows, const TemplateMenu<Template> &tabl
         if (entry.index >= 0)
             name = names.emplace_back(std::string(entry.objectName) + '(' + std::to_string(entry.index) + ')').c_str();
         rows.append({.name = name, .menu = parent, .caption = entry.caption, .shortcut = entry.shortcut,
-                     .handler = [insert, item = entry.item](frmPad &document) { insert(document.Buffer(), item); }});
+                     .handler = [insert, item = entry.item](frmPad &document) {
+                         insert(document.Buffer(), ReadCodeFormat(), item);
+                     }});
     }
 }
 
-CommandHandler OnBuffer(void (*insert)(EditBuffer &))
+CommandHandler OnBuffer(void (*insert)(EditBuffer &, const CodeFormat &))
 {
-    return [insert](frmPad &document) { insert(document.Buffer()); };
+    return [insert](frmPad &document) { insert(document.Buffer(), ReadCodeFormat()); };
 }
 
 QList<Command> BuildCommands()

@@ -73,11 +73,11 @@ int main(int argc, char *argv[])
         buffer.SetSelection(buffer.LineStart(line) + 3, buffer.LineStart(line + 49) + 3);
     };
     const std::vector<Operation> operations{
-        {"Enter", caretMidLine, [](EditBuffer &buffer) { TypedEnter(buffer); }, true},
-        {"Tab, 50 lines", blockOf50, [](EditBuffer &buffer) { TypedTab(buffer, false); }, true},
-        {"Shift+Tab, 50 lines", blockOf50, [](EditBuffer &buffer) { TypedTab(buffer, true); }, true},
+        {"Enter", caretMidLine, [](EditBuffer &buffer) { TypedEnter(buffer, ReadCodeFormat()); }, true},
+        {"Tab, 50 lines", blockOf50, [](EditBuffer &buffer) { TypedTab(buffer, ReadCodeFormat(), false); }, true},
+        {"Shift+Tab, 50 lines", blockOf50, [](EditBuffer &buffer) { TypedTab(buffer, ReadCodeFormat(), true); }, true},
         {"Home", caretMidLine, [](EditBuffer &buffer) { HomeKey(buffer, false, false); }, false},
-        {"try-catch", caretMidLine, [](EditBuffer &buffer) { InsertTryCatch(buffer); }, true},
+        {"try-catch", caretMidLine, [](EditBuffer &buffer) { InsertTryCatch(buffer, ReadCodeFormat()); }, true},
     };
     const std::vector<std::pair<const char *, int>> sizes{{"5 KB", 5 * 1024}, {"5 MB", 5 * 1024 * 1024}};
 

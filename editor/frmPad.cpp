@@ -298,7 +298,7 @@ QStringList frmPad::SelectLines(bool Highlight)
 
 int frmPad::CountTabs(const QString &str)
 {
-    return ::CountTabs(*buffer, str);
+    return ::CountTabs(*buffer, ReadCodeFormat(), str);
 }
 
 bool frmPad::QueryClose()
@@ -423,11 +423,11 @@ bool frmPad::KeyDown(QKeyEvent *event)
         SetEnvironment(static_cast<DocumentEnvironment>(*digit - 1));
         swallowed = true;
     } else if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !control) {
-        TypedTab(*buffer, shiftHeld || key == Qt::Key_Backtab);
+        TypedTab(*buffer, ReadCodeFormat(), shiftHeld || key == Qt::Key_Backtab);
         swallowed = true;
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         // Shift+Enter too: the text area would otherwise put a line separator inside the line.
-        TypedEnter(*buffer);
+        TypedEnter(*buffer, ReadCodeFormat());
         swallowed = true;
     }
     lineTimer.start();

@@ -2,8 +2,6 @@
 // the measurements stay inside the text, the template goes in as one change that a single
 // undo takes back, and the selection it leaves lies inside the new text.
 #include "FuzzCheck.h"
-#include "FuzzSettings.h"
-#include "settings/SettingKeys.h"
 #include "settings/modUtility.h"
 #include "document/DocumentBuffer.h"
 #include "templates/IndentEngine.h"
@@ -36,12 +34,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
 {
-    static FuzzSettings settings;
     if (size < Header)
         return 0;
-    settings.Use(SettingKeys::Indent.section, SettingKeys::Indent.key, QString::number(data[0] % 11 - 2));
-    settings.Use(SettingKeys::BraceFormat.section, SettingKeys::BraceFormat.key,
-                 data[1] & 1 ? QStringLiteral("True") : QStringLiteral("False"));
+    const CodeFormat format{(data[1] & 1) != 0, IndentUnit(data[0] % 11 - 2)};
     const bool highlight = data[1] & 2;
     const auto &items = JavaMenu().items;
     const JavaTemplate item = items[data[2] % items.size()].item;
@@ -53,15 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
     measured.SetSelection(start, end);
     Require(!SelectLines(measured, highlight).isEmpty(), "SelectLines gives at least one line");
     Require(SelectionInside(measured), "SelectLines leaves the selection inside the text");
-    Require(CountTabs(measured, QString()) >= 0, "CountTabs counts");
+    Require(CountTabs(measured, format, QString()) >= 0, "CountTabs counts");
     Require(SelectionInside(measured), "CountTabs leaves the selection inside the text");
-    BlockPrefix(measured, -1);
-    BlockSuffix(measured, -1);
+    BlockPrefix(measured, format, -1);
+    BlockSuffix(measured, format, -1);
 
     DocumentBuffer buffer(text);
     const QString before = buffer.Text();
     buffer.SetSelection(start, end);
-    InsertJavaTemplate(buffer, item);
+    InsertJavaTemplate(buffer, format, item);
     Require(SelectionInside(buffer), "the template leaves its selection inside the text");
     Require(buffer.Text() != before, "the template inserts something");
     buffer.Undo();

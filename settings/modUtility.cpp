@@ -101,7 +101,12 @@ int GetScreenSetting(const SettingKeys::Screen &setting, double screenWidth, dou
 
 QString ApplyHTMLCase(const QString &text)
 {
-    return GetBoolSetting(SettingKeys::HTMLCase) ? text.toUpper() : text.toLower();
+    return ApplyHTMLCase(text, GetBoolSetting(SettingKeys::HTMLCase));
+}
+
+QString ApplyHTMLCase(const QString &text, bool upper)
+{
+    return upper ? text.toUpper() : text.toLower();
 }
 
 QString DefaultWebExtension()

@@ -37,6 +37,8 @@ bool GetBoolSetting(const QString &section, const QString &key, bool defaultValu
 
 // The text in upper case when Formatting/HTMLCase reads True, else in lower case.
 QString ApplyHTMLCase(const QString &text);
+// The text in upper case when upper, else in lower case.
+QString ApplyHTMLCase(const QString &text, bool upper);
 
 // low <= value <= high when inclusive, low < value < high otherwise.
 bool InRange(std::int16_t value, std::int16_t low, std::int16_t high, bool inclusive);

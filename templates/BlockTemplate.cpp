@@ -1,6 +1,5 @@
 #include "templates/BlockTemplate.h"
 
-#include "settings/modUtility.h"
 #include "document/EditBuffer.h"
 #include "templates/IndentEngine.h"
 
@@ -11,8 +10,8 @@ const QString Placeholder = QStringLiteral("//code");
 // The text of a block, built up line by line, and the span to select in it.
 class BlockText {
 public:
-    BlockText(const QStringList &wrapped, int insertionLevel, bool nextLineBraces)
-        : wrapped(wrapped), insertionLevel(insertionLevel), nextLineBraces(nextLineBraces)
+    BlockText(const CodeFormat &format, const QStringList &wrapped, int insertionLevel)
+        : format(format), wrapped(wrapped), insertionLevel(insertionLevel)
     {
     }
 
@@ -36,8 +35,8 @@ private:
             text += piece.text;
             break;
         case Kind::BraceBreak:
-            if (nextLineBraces)
-                text += LineBreak + IndentString(level);
+            if (format.nextLineBraces)
+                text += LineBreak + IndentString(format, level);
             break;
         case Kind::Selected:
             Mark(text.size(), piece.text.size());
@@ -60,9 +59,9 @@ private:
             text += Placeholder;
             return;
         }
-        const QString extra = IndentString(bodyUnits);
+        const QString extra = IndentString(format, bodyUnits);
         if (selected)
-            Mark(text.size() + IndentString(insertionLevel + bodyUnits).size(), 0);
+            Mark(text.size() + IndentString(format, insertionLevel + bodyUnits).size(), 0);
         text += extra + wrapped.join(LineBreak + extra);
     }
 
@@ -72,9 +71,9 @@ private:
         spanLength = int(length);
     }
 
+    const CodeFormat &format;
     QStringList wrapped;
     int insertionLevel;
-    bool nextLineBraces;
 };
 
 bool IsBodyLine(const TemplateLine &line)
@@ -85,25 +84,25 @@ bool IsBodyLine(const TemplateLine &line)
 
 } // namespace
 
-void InsertBlockTemplate(EditBuffer &buffer, const BlockTemplate &block)
+void InsertBlockTemplate(EditBuffer &buffer, const CodeFormat &format, const BlockTemplate &block)
 {
     const bool wrapping = block.wrapsSelection && buffer.SelLength() != 0;
     const QStringList lines = SelectLines(buffer, wrapping);
-    const int level = CountTabs(buffer, lines.first());
-    const bool nextLineBraces = GetBoolSetting(SettingKeys::BraceFormat);
+    const int level = CountTabs(buffer, format, lines.first());
     const int edgeLevel = block.classLevel ? 1 : -1;
     const int base = block.classLevel ? 0 : level;
 
-    BlockText text(wrapping ? lines : QStringList(), level, nextLineBraces);
-    text.AddLine(BlockPrefix(buffer, edgeLevel), base + block.lines.first().level, 0, block.lines.first().pieces);
+    BlockText text(format, wrapping ? lines : QStringList(), level);
+    text.AddLine(BlockPrefix(buffer, format, edgeLevel), base + block.lines.first().level, 0,
+                 block.lines.first().pieces);
     for (qsizetype index = 1; index < block.lines.size(); ++index) {
         const TemplateLine &line = block.lines.at(index);
         const int lineLevel = base + line.level;
         // Wrapped lines bring their own indentation.
-        const QString lead = LineBreak + (wrapping && IsBodyLine(line) ? QString() : IndentString(lineLevel));
+        const QString lead = LineBreak + (wrapping && IsBodyLine(line) ? QString() : IndentString(format, lineLevel));
         text.AddLine(lead, lineLevel, line.level, line.pieces);
     }
-    text.text += BlockSuffix(buffer, edgeLevel);
+    text.text += BlockSuffix(buffer, format, edgeLevel);
 
     const int start = buffer.SelStart();
     buffer.ReplaceSelection(text.text);

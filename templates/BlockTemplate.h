@@ -1,12 +1,14 @@
 #pragma once
 
+#include "templates/CodeFormat.h"
+
 #include <QList>
 #include <QString>
 
 class EditBuffer;
 
 // A code fragment described as data: lines of pieces at levels, laid out at insertion time
-// in the user's indent unit and brace format.
+// in the indent unit and brace format it is given.
 struct TemplatePiece {
     enum class Kind {
         Literal,
@@ -51,4 +53,4 @@ struct BlockTemplate {
 
 // Inserts the block on lines of its own at the selection, as one undoable change, and
 // selects its marked piece.
-void InsertBlockTemplate(EditBuffer &buffer, const BlockTemplate &block);
+void InsertBlockTemplate(EditBuffer &buffer, const CodeFormat &format, const BlockTemplate &block);

@@ -1,6 +1,5 @@
 #include "templates/IndentEngine.h"
 
-#include "settings/modUtility.h"
 #include "document/EditBuffer.h"
 
 #include <QStringView>
@@ -50,9 +49,8 @@ QString LineText(const EditBuffer &buffer, int line)
     return buffer.Mid(first, LineEnd(buffer, line) - first);
 }
 
-int Level(QStringView text)
+int Level(QStringView text, const QString &unit)
 {
-    const QString unit = IndentString(1);
     if (unit.isEmpty())
         return 0; // nothing to count; an empty unit would match forever
     int count = 0;
@@ -79,11 +77,9 @@ QString RepeatString(const QString &text, int count)
     return result;
 }
 
-QString IndentString(int count)
+QString IndentString(const CodeFormat &format, int count)
 {
-    const int width = GetIntSetting(SettingKeys::Indent);
-    const QString unit = width != 0 ? RepeatString(QStringLiteral(" "), width) : QStringLiteral("\t");
-    return RepeatString(unit, count);
+    return RepeatString(format.indentUnit, count);
 }
 
 QString NewLines(int count)
@@ -121,38 +117,38 @@ QStringList SelectLines(EditBuffer &buffer, bool Highlight)
     return buffer.Mid(span.first, span.end - span.first).split(LineBreak);
 }
 
-int CountTabs(EditBuffer &buffer, const QString &str)
+int CountTabs(EditBuffer &buffer, const CodeFormat &format, const QString &str)
 {
     if (!str.isEmpty())
-        return Level(str);
+        return Level(str, format.indentUnit);
     // Only the first covered line matters, so the rest of a long selection is never read.
     NormalizeEnds(buffer);
-    return Level(LineText(buffer, buffer.LineOfOffset(buffer.SelStart())));
+    return Level(LineText(buffer, buffer.LineOfOffset(buffer.SelStart())), format.indentUnit);
 }
 
-QString BlockPrefix(EditBuffer &buffer, int level)
+QString BlockPrefix(EditBuffer &buffer, const CodeFormat &format, int level)
 {
     if (level < 0)
-        level = CountTabs(buffer, QString());
+        level = CountTabs(buffer, format, QString());
     if (buffer.SelStart() == 0)
         return QString();
-    const QString prefix = (TextPrecedes(buffer, LineBreak) ? QString() : LineBreak) + IndentString(level);
+    const QString prefix = (TextPrecedes(buffer, LineBreak) ? QString() : LineBreak) + IndentString(format, level);
     if (buffer.SelLength() == 0 && TextPrecedes(buffer, prefix))
         return QString();
     return prefix;
 }
 
-QString BlockSuffix(EditBuffer &buffer, int level)
+QString BlockSuffix(EditBuffer &buffer, const CodeFormat &format, int level)
 {
     if (level < 0)
-        level = CountTabs(buffer, QString());
+        level = CountTabs(buffer, format, QString());
     if (buffer.SelStart() == buffer.Length() || TextFollows(buffer, LineBreak))
         return QString();
-    const QString unit = IndentString(1);
-    const bool levelFollows = TextFollows(buffer, IndentString(level));
+    const QString &unit = format.indentUnit;
+    const bool levelFollows = TextFollows(buffer, IndentString(format, level));
     const bool unitPrecedes = TextPrecedes(buffer, unit);
     const bool unitFollows = TextFollows(buffer, unit);
     if (buffer.SelLength() != 0 || !(levelFollows || (unitPrecedes && unitFollows)))
-        return LineBreak + IndentString(level);
+        return LineBreak + IndentString(format, level);
     return LineBreak; // the indentation that follows serves the carried-over text
 }

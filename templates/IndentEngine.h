@@ -1,21 +1,22 @@
 #pragma once
 
+#include "templates/CodeFormat.h"
+
 #include <QString>
 #include <QStringList>
 
 class EditBuffer;
 
-// Indentation in the user's indent unit (Formatting/Indent, read at every use: 0 is a tab,
-// n > 0 is n blanks, a negative value is an empty unit) and the measurements of the lines
-// around the selection that typing and the templates build on. The document operations look
-// only at the lines they are asked about, never at the whole text.
+// Indentation in the format's indent unit and the measurements of the lines around the
+// selection that typing and the templates build on. The document operations look only at the
+// lines they are asked about, never at the whole text.
 
 inline const QString LineBreak = QStringLiteral("\r\n");
 
 // The text count times over, by doubling; "" when count <= 0.
 QString RepeatString(const QString &text, int count);
-// The indent unit count times over; "" when count <= 0.
-QString IndentString(int count);
+// The format's indent unit count times over; "" when count <= 0.
+QString IndentString(const CodeFormat &format, int count);
 // CR LF count times over; "" when count <= 0.
 QString NewLines(int count);
 
@@ -36,12 +37,12 @@ QStringList SelectLines(EditBuffer &buffer, bool Highlight);
 // The number of whole indent units at the start of str; an empty str stands for the first
 // line covered by the selection (whose ends may then be moved as SelectLines does). 0 with
 // an empty unit.
-int CountTabs(EditBuffer &buffer, const QString &str);
+int CountTabs(EditBuffer &buffer, const CodeFormat &format, const QString &str);
 
 // What puts a block inserted at the selection on a line of its own at level (measured from
 // the selection's first line when negative): "" at offset 0, else a line break unless one
 // precedes, then the indentation.
-QString BlockPrefix(EditBuffer &buffer, int level);
+QString BlockPrefix(EditBuffer &buffer, const CodeFormat &format, int level);
 // What carries the text behind the selection onto a fresh line at level (measured when
 // negative): "" at the end of the text or in front of a line break.
-QString BlockSuffix(EditBuffer &buffer, int level);
+QString BlockSuffix(EditBuffer &buffer, const CodeFormat &format, int level);

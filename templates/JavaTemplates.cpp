@@ -164,17 +164,18 @@ void InsertPrintStatement(EditBuffer &buffer)
     InsertInlineTemplate(buffer, {QStringLiteral("System.out.println("), QStringLiteral(");")});
 }
 
-void InsertForLoop(EditBuffer &buffer)
+void InsertForLoop(EditBuffer &buffer, const CodeFormat &format)
 {
-    InsertBlockTemplate(buffer, ForLoopBlock);
+    InsertBlockTemplate(buffer, format, ForLoopBlock);
 }
 
-void InsertTryCatch(EditBuffer &buffer)
+void InsertTryCatch(EditBuffer &buffer, const CodeFormat &format)
 {
-    InsertBlockTemplate(buffer, TryCatchBlock);
+    InsertBlockTemplate(buffer, format, TryCatchBlock);
 }
 
-void InsertListener(EditBuffer &buffer, const QString &listener, const QStringList &methods, const QString &event)
+void InsertListener(EditBuffer &buffer, const CodeFormat &format, const QString &listener, const QStringList &methods,
+                    const QString &event)
 {
     BlockTemplate block;
     block.lines.append({0, {Selected("?"), ".add", listener, "(new ", listener, "()", BraceBreak, "{"}});
@@ -188,68 +189,68 @@ void InsertListener(EditBuffer &buffer, const QString &listener, const QStringLi
             block.lines.append({1, {"public void ", method, "(", event, " e)", "{}"}});
     }
     block.lines.append({0, {"});"}});
-    InsertBlockTemplate(buffer, block);
+    InsertBlockTemplate(buffer, format, block);
 }
 
-void InsertHyperlinkListener(EditBuffer &buffer)
+void InsertHyperlinkListener(EditBuffer &buffer, const CodeFormat &format)
 {
-    InsertBlockTemplate(buffer, HyperlinkListenerBlock);
+    InsertBlockTemplate(buffer, format, HyperlinkListenerBlock);
 }
 
-void InsertListSelectionListener(EditBuffer &buffer)
+void InsertListSelectionListener(EditBuffer &buffer, const CodeFormat &format)
 {
-    InsertBlockTemplate(buffer, ListSelectionListenerBlock);
+    InsertBlockTemplate(buffer, format, ListSelectionListenerBlock);
 }
 
-void InsertWindowListener(EditBuffer &buffer)
+void InsertWindowListener(EditBuffer &buffer, const CodeFormat &format)
 {
-    InsertBlockTemplate(buffer, WindowListenerBlock);
+    InsertBlockTemplate(buffer, format, WindowListenerBlock);
 }
 
-void InsertCenterWindow(EditBuffer &buffer)
+void InsertCenterWindow(EditBuffer &buffer, const CodeFormat &format)
 {
-    InsertBlockTemplate(buffer, CenterWindowBlock);
+    InsertBlockTemplate(buffer, format, CenterWindowBlock);
 }
 
-void InsertWindowIcon(EditBuffer &buffer)
+void InsertWindowIcon(EditBuffer &buffer, const CodeFormat &format)
 {
-    InsertBlockTemplate(buffer, WindowIconBlock);
+    InsertBlockTemplate(buffer, format, WindowIconBlock);
 }
 
-void InsertLookAndFeel(EditBuffer &buffer)
+void InsertLookAndFeel(EditBuffer &buffer, const CodeFormat &format)
 {
-    InsertBlockTemplate(buffer, LookAndFeelBlock);
+    InsertBlockTemplate(buffer, format, LookAndFeelBlock);
 }
 
-void InsertThread(EditBuffer &buffer)
+void InsertThread(EditBuffer &buffer, const CodeFormat &format)
 {
-    InsertBlockTemplate(buffer, ThreadBlock);
+    InsertBlockTemplate(buffer, format, ThreadBlock);
 }
 
-void InsertPause(EditBuffer &buffer)
+void InsertPause(EditBuffer &buffer, const CodeFormat &format)
 {
-    InsertBlockTemplate(buffer, PauseBlock);
+    InsertBlockTemplate(buffer, format, PauseBlock);
 }
 
-void InsertODBC(EditBuffer &buffer, int index)
+void InsertODBC(EditBuffer &buffer, const CodeFormat &format, int index)
 {
-    InsertBlockTemplate(buffer, ODBCBlock(index));
+    InsertBlockTemplate(buffer, format, ODBCBlock(index));
 }
 
-void InsertSqlFormat(EditBuffer &buffer)
+void InsertSqlFormat(EditBuffer &buffer, const CodeFormat &format)
 {
-    InsertBlockTemplate(buffer, SqlFormatBlock);
+    InsertBlockTemplate(buffer, format, SqlFormatBlock);
 }
 
-void InsertJavaTemplate(EditBuffer &buffer, JavaTemplate item)
+void InsertJavaTemplate(EditBuffer &buffer, const CodeFormat &format, JavaTemplate item)
 {
     switch (item) {
     case JavaTemplate::Println:
         return InsertPrintStatement(buffer);
     case JavaTemplate::ForLoop:
-        return InsertForLoop(buffer);
+        return InsertForLoop(buffer, format);
     case JavaTemplate::TryCatch:
-        return InsertTryCatch(buffer);
+        return InsertTryCatch(buffer, format);
     case JavaTemplate::ActionListener:
     case JavaTemplate::FocusListener:
     case JavaTemplate::ItemListener:
@@ -258,31 +259,31 @@ void InsertJavaTemplate(EditBuffer &buffer, JavaTemplate item)
     case JavaTemplate::MouseMotionListener:
         for (const JavaListener &listener : JavaListeners()) {
             if (listener.item == item)
-                return InsertListener(buffer, listener.listener, listener.methods, listener.event);
+                return InsertListener(buffer, format, listener.listener, listener.methods, listener.event);
         }
         return;
     case JavaTemplate::HyperlinkListener:
-        return InsertHyperlinkListener(buffer);
+        return InsertHyperlinkListener(buffer, format);
     case JavaTemplate::ListSelectionListener:
-        return InsertListSelectionListener(buffer);
+        return InsertListSelectionListener(buffer, format);
     case JavaTemplate::WindowListener:
-        return InsertWindowListener(buffer);
+        return InsertWindowListener(buffer, format);
     case JavaTemplate::CenterWindow:
-        return InsertCenterWindow(buffer);
+        return InsertCenterWindow(buffer, format);
     case JavaTemplate::WindowIcon:
-        return InsertWindowIcon(buffer);
+        return InsertWindowIcon(buffer, format);
     case JavaTemplate::LookAndFeel:
-        return InsertLookAndFeel(buffer);
+        return InsertLookAndFeel(buffer, format);
     case JavaTemplate::Thread:
-        return InsertThread(buffer);
+        return InsertThread(buffer, format);
     case JavaTemplate::Pause:
-        return InsertPause(buffer);
+        return InsertPause(buffer, format);
     case JavaTemplate::RegisteredODBC:
-        return InsertODBC(buffer, 0);
+        return InsertODBC(buffer, format, 0);
     case JavaTemplate::UnregisteredODBC:
-        return InsertODBC(buffer, 1);
+        return InsertODBC(buffer, format, 1);
     case JavaTemplate::SqlFormat:
-        return InsertSqlFormat(buffer);
+        return InsertSqlFormat(buffer, format);
     }
 }
 

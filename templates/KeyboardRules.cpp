@@ -18,13 +18,11 @@ QString OutdentLine(const QString &line, const QString &unit, bool blankUnit)
     return line.mid(blanks);
 }
 
-void ShiftBlock(EditBuffer &buffer, bool outdent)
+void ShiftBlock(EditBuffer &buffer, const QString &unit, bool outdent)
 {
     QStringList lines = SelectLines(buffer, true);
     const int start = buffer.SelStart();
-    const bool blankUnit =
-        GetIntSetting(SettingKeys::Indent) != 0;
-    const QString unit = IndentString(1);
+    const bool blankUnit = unit != QStringLiteral("\t"); // any unit but a tab
     for (QString &line : lines)
         line = outdent ? OutdentLine(line, unit, blankUnit) : unit + line;
     const QString shifted = lines.join(LineBreak);
@@ -32,9 +30,8 @@ void ShiftBlock(EditBuffer &buffer, bool outdent)
     buffer.SetSelection(start, start + shifted.size());
 }
 
-void ShiftAtCaret(EditBuffer &buffer, bool outdent)
+void ShiftAtCaret(EditBuffer &buffer, const QString &unit, bool outdent)
 {
-    const QString unit = IndentString(1);
     if (unit.isEmpty())
         return; // an empty unit changes nothing, so it leaves no undo step either
     if (!outdent) {
@@ -53,25 +50,25 @@ void ShiftAtCaret(EditBuffer &buffer, bool outdent)
 
 } // namespace
 
-void TypedTab(EditBuffer &buffer, bool shiftHeld)
+void TypedTab(EditBuffer &buffer, const CodeFormat &format, bool shiftHeld)
 {
     const int firstVisible = buffer.VerticalScrollPosition();
     if (buffer.SelLength() != 0)
-        ShiftBlock(buffer, shiftHeld);
+        ShiftBlock(buffer, format.indentUnit, shiftHeld);
     else
-        ShiftAtCaret(buffer, shiftHeld);
+        ShiftAtCaret(buffer, format.indentUnit, shiftHeld);
     if (buffer.VerticalScrollPosition() != firstVisible)
         buffer.ScrollTo(firstVisible);
 }
 
-void TypedEnter(EditBuffer &buffer)
+void TypedEnter(EditBuffer &buffer, const CodeFormat &format)
 {
     const int length = buffer.SelLength();
     const bool atStart = buffer.SelStart() == 0 || TextPrecedes(buffer, LineBreak);
-    const int level = CountTabs(buffer, QString());
-    const bool unitAfter = TextFollows(buffer, IndentString(1));
-    const QString before = atStart && length == 0 ? IndentString(level) : QString();
-    const QString after = atStart || unitAfter ? QString() : IndentString(level);
+    const int level = CountTabs(buffer, format, QString());
+    const bool unitAfter = TextFollows(buffer, format.indentUnit);
+    const QString before = atStart && length == 0 ? IndentString(format, level) : QString();
+    const QString after = atStart || unitAfter ? QString() : IndentString(format, level);
     buffer.ReplaceSelection(before + LineBreak + after);
 }
 

@@ -61,11 +61,11 @@ InlineTemplate EmptyTag(const char *head, const char *tail)
 
 } // namespace
 
-void InsertScriptlet(EditBuffer &buffer)
+void InsertScriptlet(EditBuffer &buffer, const CodeFormat &format)
 {
     const bool multiLine = SelectLines(buffer, false).size() > 1; // ends normalised, not widened
-    const QString prefix = BlockPrefix(buffer, -1);
-    const QString suffix = BlockSuffix(buffer, -1);
+    const QString prefix = BlockPrefix(buffer, format, -1);
+    const QString suffix = BlockSuffix(buffer, format, -1);
     const QString head = multiLine ? prefix + QStringLiteral("<%") + LineBreak : QStringLiteral("<%");
     const QString tail = multiLine ? LineBreak + QStringLiteral("%>") + suffix : QStringLiteral("%>");
     const QString selected = buffer.SelText();
@@ -74,15 +74,16 @@ void InsertScriptlet(EditBuffer &buffer)
     buffer.SetSelection(start, start + int(selected.size()));
 }
 
-void InsertHyperlink(EditBuffer &buffer)
+void InsertHyperlink(EditBuffer &buffer, const CodeFormat &format)
 {
-    InsertInlineTemplate(buffer, {ApplyHTMLCase(QStringLiteral("<a href=\"\">")), ApplyHTMLCase(QStringLiteral("</a>")),
-                                  true, 2});
+    InsertInlineTemplate(buffer, {ApplyHTMLCase(QStringLiteral("<a href=\"\">"), format.upperHTML),
+                                  ApplyHTMLCase(QStringLiteral("</a>"), format.upperHTML), true, 2});
 }
 
-void InsertImage(EditBuffer &buffer)
+void InsertImage(EditBuffer &buffer, const CodeFormat &format)
 {
-    InsertInlineTemplate(buffer, {ApplyHTMLCase(QStringLiteral("<img src=\"\">")), QString(), false, 2});
+    InsertInlineTemplate(buffer,
+                         {ApplyHTMLCase(QStringLiteral("<img src=\"\">"), format.upperHTML), QString(), false, 2});
 }
 
 void InsertColor(EditBuffer &buffer, const std::function<QString(const QString &initColor)> &Start)
@@ -92,7 +93,7 @@ void InsertColor(EditBuffer &buffer, const std::function<QString(const QString &
         buffer.ReplaceSelection(result);
 }
 
-void InsertWebTemplate(EditBuffer &buffer, WebTemplate item)
+void InsertWebTemplate(EditBuffer &buffer, const CodeFormat &format, WebTemplate item)
 {
     switch (item) {
     case WebTemplate::Import:
@@ -100,7 +101,7 @@ void InsertWebTemplate(EditBuffer &buffer, WebTemplate item)
     case WebTemplate::Include:
         return InsertInlineTemplate(buffer, Wrap("<%@include file=\"", "\"%>"));
     case WebTemplate::Scriptlet:
-        return InsertScriptlet(buffer);
+        return InsertScriptlet(buffer, format);
     case WebTemplate::UseBean:
         return InsertInlineTemplate(buffer, EmptyTag("<jsp:useBean class=\"", "\" id=\"\" scope=\"page\"/>"));
     case WebTemplate::SetProperty:
@@ -112,19 +113,19 @@ void InsertWebTemplate(EditBuffer &buffer, WebTemplate item)
     case WebTemplate::EncodeURL:
         return InsertInlineTemplate(buffer, Wrap("response.encodeURL(", ")"));
     case WebTemplate::SetCookie:
-        return InsertBlockTemplate(buffer, SetCookieBlock);
+        return InsertBlockTemplate(buffer, format, SetCookieBlock);
     case WebTemplate::ReadCookies:
-        return InsertBlockTemplate(buffer, ReadCookiesBlock);
+        return InsertBlockTemplate(buffer, format, ReadCookiesBlock);
     case WebTemplate::FileRead:
-        return InsertBlockTemplate(buffer, FileReadBlock);
+        return InsertBlockTemplate(buffer, format, FileReadBlock);
     case WebTemplate::FileWrite:
-        return InsertBlockTemplate(buffer, FileWriteBlock(false));
+        return InsertBlockTemplate(buffer, format, FileWriteBlock(false));
     case WebTemplate::FileAppend:
-        return InsertBlockTemplate(buffer, FileWriteBlock(true));
+        return InsertBlockTemplate(buffer, format, FileWriteBlock(true));
     case WebTemplate::Hyperlink:
-        return InsertHyperlink(buffer);
+        return InsertHyperlink(buffer, format);
     case WebTemplate::Image:
-        return InsertImage(buffer);
+        return InsertImage(buffer, format);
     }
 }
 

@@ -13,7 +13,7 @@ void GeneratedLines::Add(int level, const QString &line)
     if (started)
         text += LineBreak;
     started = true;
-    text += RepeatString(format.indentUnit, level) + line;
+    text += IndentString(format, level) + line;
 }
 
 void GeneratedLines::Open(int level, const QString &head)

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "templates/CodeFormat.h"
 
-// How generated code is laid out: the brace format (Next Line when true) and the text of
-// one indentation level.
-struct CodeFormat {
-    bool nextLineBraces = false;
-    QString indentUnit = QStringLiteral("\t");
-};
+#include <QString>
 
 // Generated text built line by line, each line at a level of indent units, with the caret
 // placed at the end of a chosen line.

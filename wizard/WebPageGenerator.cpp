@@ -1,5 +1,6 @@
 #include "wizard/WebPageGenerator.h"
 
+#include "settings/modUtility.h"
 #include "templates/IndentEngine.h"
 #include "wizard/MarkupEscape.h"
 
@@ -15,11 +16,11 @@ QString Quoted(const QString &text)
     return QLatin1Char('"') + EscapedAttribute(text) + QLatin1Char('"');
 }
 
-QString BodyTag(const WebPageFields &fields, TextCase htmlCase)
+QString BodyTag(const WebPageFields &fields, bool upperHTML)
 {
-    QString tag = htmlCase(QStringLiteral("<body"));
+    QString tag = ApplyHTMLCase(QStringLiteral("<body"), upperHTML);
     if (!fields.background.isEmpty())
-        tag += htmlCase(QStringLiteral(" background=")) + Quoted(fields.background);
+        tag += ApplyHTMLCase(QStringLiteral(" background="), upperHTML) + Quoted(fields.background);
     for (std::size_t index = 0; index < fields.colors.size(); ++index) {
         const QString &color = fields.colors.at(index);
         if (!color.trimmed().isEmpty())
@@ -30,13 +31,15 @@ QString BodyTag(const WebPageFields &fields, TextCase htmlCase)
 
 } // namespace
 
-GeneratedDocument GenerateWebPage(const WebPageFields &fields, TextCase htmlCase)
+GeneratedDocument GenerateWebPage(const WebPageFields &fields, const CodeFormat &format)
 {
-    const QString html = htmlCase(QStringLiteral("<html>"));
-    const QString titleOpen = htmlCase(QStringLiteral("<head><title>"));
-    const QStringList head = {html, titleOpen + EscapedText(fields.title) + htmlCase(QStringLiteral("</title></head>")),
-                              QString(), BodyTag(fields, htmlCase)};
-    const QStringList tail = {QString(), htmlCase(QStringLiteral("</body>")), htmlCase(QStringLiteral("</html>"))};
+    const bool upper = format.upperHTML;
+    const QString html = ApplyHTMLCase(QStringLiteral("<html>"), upper);
+    const QString titleOpen = ApplyHTMLCase(QStringLiteral("<head><title>"), upper);
+    const QString titleClose = ApplyHTMLCase(QStringLiteral("</title></head>"), upper);
+    const QStringList head = {html, titleOpen + EscapedText(fields.title) + titleClose, QString(), BodyTag(fields, upper)};
+    const QStringList tail = {QString(), ApplyHTMLCase(QStringLiteral("</body>"), upper),
+                              ApplyHTMLCase(QStringLiteral("</html>"), upper)};
     const QString start = head.join(LineBreak) + LineBreak;
     const int caret = fields.title.isEmpty() ? int(html.size() + LineBreak.size() + titleOpen.size()) : int(start.size());
     return {start + tail.join(LineBreak), caret, DocumentEnvironment::Web};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "templates/CodeFormat.h"
 #include "wizard/GeneratedDocument.h"
 
 #include <QString>
@@ -14,10 +15,7 @@ struct WebPageFields {
     std::array<QString, 5> colors;
 };
 
-// The case rule for tag names (ApplyHTMLCase in the program).
-using TextCase = QString (*)(const QString &);
-
-// The page skeleton, a Web document: the caret inside an empty title, else on the
-// empty line of the body. A colour left blank leaves its attribute out. The title and the
-// attribute values are escaped, so a page reads them back as typed.
-GeneratedDocument GenerateWebPage(const WebPageFields &fields, TextCase htmlCase);
+// The page skeleton, a Web document, its tags in the format's HTML case: the caret inside an
+// empty title, else on the empty line of the body. A colour left blank leaves its attribute out.
+// The title and the attribute values are escaped, so a page reads them back as typed.
+GeneratedDocument GenerateWebPage(const WebPageFields &fields, const CodeFormat &format);

@@ -7,7 +7,7 @@
 #include "color/frmColor.h"
 #include "editor/frmPad.h"
 #include "javatools/DOSOutputs.h"
-#include "templates/IndentEngine.h"
+#include "templates/CodeFormat.h"
 #include "wizard/ManifestGenerator.h"
 #include "wizard/TagLibraryGenerator.h"
 #include "wizard/WebPageGenerator.h"
@@ -200,7 +200,7 @@ GeneratedDocument frmNewFile::Generate(int tab)
                                      chkFinal->isChecked(),
                                      chkConstructor->isChecked(),
                                      chkMain->isChecked()};
-        const GeneratedDocument generated = GenerateJavaClass(fields, {GetBoolSetting(SettingKeys::BraceFormat), IndentString(1)});
+        const GeneratedDocument generated = GenerateJavaClass(fields, ReadCodeFormat());
         SaveIntSetting(SettingKeys::LastNewJava, int(kind));
         return generated;
     }
@@ -208,11 +208,11 @@ GeneratedDocument frmNewFile::Generate(int tab)
         WebPageFields fields{txtTitle->text(), txtBackground->text(), {}};
         for (std::size_t index = 0; index < fields.colors.size(); ++index)
             fields.colors.at(index) = txtColor.at(int(index))->text();
-        return GenerateWebPage(fields, &ApplyHTMLCase);
+        return GenerateWebPage(fields, ReadCodeFormat());
     }
     case TagLibraryTab:
         return GenerateTagLibrary({txtShortname->text(), txtURI->text(), txtInfo->text(), txtNumTags->text().toInt()},
-                                  IndentString(1));
+                                  ReadCodeFormat().indentUnit);
     default:
         break;
     }

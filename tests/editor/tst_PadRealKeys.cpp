@@ -1,7 +1,7 @@
 #include "app/frmMain.h"
 #include "document/EditBuffer.h"
 #include "support/DocumentWindows.h"
-#include "templates/IndentEngine.h"
+#include "templates/CodeFormat.h"
 #include "templates/JavaTemplates.h"
 
 #include <QMenu>
@@ -108,7 +108,7 @@ void tst_PadRealKeys::undo_after_tab_takes_back_only_the_typing()
     Keys({QStringLiteral("type"), QStringLiteral("ab")});
     QTRY_COMPARE(document->Buffer().Text(), QStringLiteral("ab"));
     Keys({QStringLiteral("key"), QStringLiteral("Tab")});
-    const QString tabbed = QStringLiteral("ab") + IndentString(1);
+    const QString tabbed = QStringLiteral("ab") + ReadCodeFormat().indentUnit;
     QTRY_COMPARE(document->Buffer().Text(), tabbed);
     Keys({QStringLiteral("type"), QStringLiteral("cd")});
     QTRY_COMPARE(document->Buffer().Text(), tabbed + QStringLiteral("cd"));

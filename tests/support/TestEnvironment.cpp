@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "settings/SettingKeys.h"
 #include "settings/SettingsStore.h"
 #include "support/PendingAnswers.h"
 
@@ -48,18 +49,18 @@ QByteArray TestEnvironment::ReadFile(const QString &path) const
 
 void TestEnvironment::UseIndent(int indent) const
 {
-    SettingsStore::Program().SaveSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QString::number(indent));
+    SettingsStore::Program().SaveSetting(SettingKeys::Indent.section, SettingKeys::Indent.key, QString::number(indent));
 }
 
 void TestEnvironment::UseBraceFormat(bool nextLine) const
 {
-    SettingsStore::Program().SaveSetting(QStringLiteral("Formatting"), QStringLiteral("BraceFormat"),
+    SettingsStore::Program().SaveSetting(SettingKeys::BraceFormat.section, SettingKeys::BraceFormat.key,
                                          nextLine ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 void TestEnvironment::UseHTMLCase(bool upper) const
 {
-    SettingsStore::Program().SaveSetting(QStringLiteral("Formatting"), QStringLiteral("HTMLCase"),
+    SettingsStore::Program().SaveSetting(SettingKeys::HTMLCase.section, SettingKeys::HTMLCase.key,
                                          upper ? QStringLiteral("True") : QStringLiteral("False"));
 }
 

@@ -1,28 +1,21 @@
-#include "settings/SettingsStore.h"
 #include "document/DocumentBuffer.h"
 #include "support/MarkedText.h"
-#include "support/TestEnvironment.h"
 #include "templates/IndentEngine.h"
 
 #include <QtTest>
-
-#include <memory>
 
 class tst_IndentEngine : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> environment;
     MarkedDocument document;
 
 private Q_SLOTS:
-    void init();
     void cleanup();
     void repeat_string_data();
     void repeat_string();
     void indent_string_data();
     void indent_string();
-    void indent_unit_is_read_at_every_use();
     void new_lines();
     void text_follows_and_precedes_data();
     void text_follows_and_precedes();
@@ -37,15 +30,9 @@ private Q_SLOTS:
     void block_suffix();
 };
 
-void tst_IndentEngine::init()
-{
-    environment = std::make_unique<TestEnvironment>();
-}
-
 void tst_IndentEngine::cleanup()
 {
     document.Reset();
-    environment.reset();
 }
 
 void tst_IndentEngine::repeat_string_data()
@@ -90,17 +77,7 @@ void tst_IndentEngine::indent_string()
     QFETCH(int, indent);
     QFETCH(int, count);
     QFETCH(QString, expected);
-    environment->UseIndent(indent);
-    QCOMPARE(IndentString(count), expected);
-}
-
-void tst_IndentEngine::indent_unit_is_read_at_every_use()
-{
-    QCOMPARE(IndentString(1), QStringLiteral("\t")); // absent key: a tab
-    environment->UseIndent(2);
-    QCOMPARE(IndentString(1), QStringLiteral("  "));
-    SettingsStore::Program().SaveSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QStringLiteral("two"));
-    QCOMPARE(IndentString(1), QStringLiteral("\t")); // unreadable: the default
+    QCOMPARE(IndentString({.indentUnit = IndentUnit(indent)}, count), expected);
 }
 
 void tst_IndentEngine::new_lines()
@@ -209,22 +186,21 @@ void tst_IndentEngine::count_tabs_of_a_text()
     QFETCH(int, indent);
     QFETCH(QString, text);
     QFETCH(int, expected);
-    environment->UseIndent(indent);
     EditBuffer &buffer = document.Make(QStringLiteral("|"));
-    QCOMPARE(CountTabs(buffer, text), expected);
+    QCOMPARE(CountTabs(buffer, {.indentUnit = IndentUnit(indent)}, text), expected);
 }
 
 void tst_IndentEngine::count_tabs_of_the_selection()
 {
-    environment->UseIndent(0);
+    const CodeFormat tabs;
     EditBuffer &buffer = document.Make(QStringLiteral("x\n\t\tab[c\n\tde]f"));
-    QCOMPARE(CountTabs(buffer, QString()), 2); // the first covered line, not the caret's
+    QCOMPARE(CountTabs(buffer, tabs, QString()), 2); // the first covered line, not the caret's
     QCOMPARE(Marked(buffer), QStringLiteral("x\n\t\tab[c\n\tde]f"));
     // A start on a line break is first moved behind it, so the next line is measured.
     EditBuffer &moved = document.Make(QStringLiteral("\t\t\tab[\n\tcd]"));
-    QCOMPARE(CountTabs(moved, QString()), 1);
+    QCOMPARE(CountTabs(moved, tabs, QString()), 1);
     QCOMPARE(Marked(moved), QStringLiteral("\t\t\tab\n[\tcd]"));
-    QCOMPARE(CountTabs(document.Make(QStringLiteral("|")), QString()), 0);
+    QCOMPARE(CountTabs(document.Make(QStringLiteral("|")), tabs, QString()), 0);
 }
 
 void tst_IndentEngine::block_prefix_data()
@@ -251,8 +227,7 @@ void tst_IndentEngine::block_prefix()
     QFETCH(QString, marked);
     QFETCH(int, level);
     QFETCH(QString, expected);
-    environment->UseIndent(indent);
-    QCOMPARE(BlockPrefix(document.Make(marked), level), expected);
+    QCOMPARE(BlockPrefix(document.Make(marked), {.indentUnit = IndentUnit(indent)}, level), expected);
 }
 
 void tst_IndentEngine::block_suffix_data()
@@ -280,8 +255,7 @@ void tst_IndentEngine::block_suffix()
     QFETCH(QString, marked);
     QFETCH(int, level);
     QFETCH(QString, expected);
-    environment->UseIndent(indent);
-    QCOMPARE(BlockSuffix(document.Make(marked), level), expected);
+    QCOMPARE(BlockSuffix(document.Make(marked), {.indentUnit = IndentUnit(indent)}, level), expected);
 }
 
 QTEST_MAIN(tst_IndentEngine)

@@ -1,7 +1,6 @@
 #include "document/DocumentBuffer.h"
 #include "support/MarkedText.h"
 #include "support/TemplateMenuCheck.h"
-#include "support/TestEnvironment.h"
 #include "templates/JavaTemplates.h"
 
 #include <QtTest>
@@ -14,14 +13,10 @@ class tst_JavaTemplates : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> environment;
+    CodeFormat format;
     std::unique_ptr<DocumentBuffer> document;
 
-    void UseFormat(int indent, bool nextLine)
-    {
-        environment->UseIndent(indent);
-        environment->UseBraceFormat(nextLine);
-    }
+    void UseFormat(int indent, bool nextLine) { format = {nextLine, IndentUnit(indent)}; }
 
     // Inserts the template into the marked text, compares the outcome and checks that one
     // Undo takes it all back.
@@ -29,7 +24,7 @@ private:
     {
         document = std::make_unique<DocumentBuffer>();
         SetMarked(*document, before);
-        InsertJavaTemplate(*document, item);
+        InsertJavaTemplate(*document, format, item);
         QCOMPARE(Marked(*document), after);
         document->Undo();
         QCOMPARE(document->Text(), ParseMarked(before).text);
@@ -37,7 +32,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init();
     void cleanup();
     void every_template_data();
     void every_template();
@@ -49,15 +43,9 @@ private Q_SLOTS:
     void menu_table_covers_every_template_once();
 };
 
-void tst_JavaTemplates::init()
-{
-    environment = std::make_unique<TestEnvironment>();
-}
-
 void tst_JavaTemplates::cleanup()
 {
     document.reset();
-    environment.reset();
 }
 
 // All in the Next Line format with a tab unit, the caret behind a statement at level 1.
@@ -399,7 +387,7 @@ void tst_JavaTemplates::typing_over_the_loop_bound()
     UseFormat(0, false);
     DocumentBuffer buffer;
     SetMarked(buffer, QStringLiteral("\t\tfoo();|"));
-    InsertForLoop(buffer);
+    InsertForLoop(buffer, format);
     buffer.ReplaceSelection(QStringLiteral("10"));
     QCOMPARE(Marked(buffer), QStringLiteral("\t\tfoo();\n\t\tfor(int i=0;i<10|;i++){\n\t\t\t//code\n\t\t}"));
 }

@@ -1,24 +1,18 @@
-#include "settings/SettingsStore.h"
 #include "document/DocumentBuffer.h"
 #include "templates/KeyboardRules.h"
 #include "editor/TextAreaBuffer.h"
 #include "support/MarkedText.h"
-#include "support/TestEnvironment.h"
 
 #include <QPlainTextEdit>
 #include <QtTest>
-
-#include <memory>
 
 class tst_KeyboardRules : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> environment;
     MarkedDocument document;
 
 private Q_SLOTS:
-    void init();
     void cleanup();
     void tab_on_a_block_data();
     void tab_on_a_block();
@@ -32,15 +26,9 @@ private Q_SLOTS:
     void home_with_shift_or_ctrl_is_left_alone();
 };
 
-void tst_KeyboardRules::init()
-{
-    environment = std::make_unique<TestEnvironment>();
-}
-
 void tst_KeyboardRules::cleanup()
 {
     document.Reset();
-    environment.reset();
 }
 
 void tst_KeyboardRules::tab_on_a_block_data()
@@ -71,10 +59,10 @@ void tst_KeyboardRules::tab_on_a_block()
     QFETCH(int, presses);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    environment->UseIndent(indent);
+    const CodeFormat format{.indentUnit = IndentUnit(indent)};
     EditBuffer &buffer = document.Make(before);
     for (int press = 0; press < presses; ++press)
-        TypedTab(buffer, shift);
+        TypedTab(buffer, format, shift);
     QCOMPARE(Marked(buffer), after);
     for (int press = 0; press < presses; ++press)
         buffer.Undo(); // one step per press
@@ -108,9 +96,8 @@ void tst_KeyboardRules::tab_at_the_caret()
     QFETCH(bool, shift);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    environment->UseIndent(indent);
     EditBuffer &buffer = document.Make(before);
-    TypedTab(buffer, shift);
+    TypedTab(buffer, {.indentUnit = IndentUnit(indent)}, shift);
     QCOMPARE(Marked(buffer), after);
     const bool changed = after != before;
     QCOMPARE(buffer.CanUndo(), changed);
@@ -136,7 +123,7 @@ void tst_KeyboardRules::tab_keeps_the_first_visible_line()
         buffer.SetSelection(start + 2, buffer.LineStart(305) + 2);
         buffer.ScrollTo(20); // the user scrolled away from the selection
         QCOMPARE(buffer.VerticalScrollPosition(), 20);
-        TypedTab(buffer, shift);
+        TypedTab(buffer, CodeFormat(), shift);
         QCOMPARE(buffer.VerticalScrollPosition(), 20);
         QCOMPARE(buffer.SelStart(), start);
         QCOMPARE(buffer.SelText().left(shift ? 6 : 7), shift ? QStringLiteral("line 3") : QStringLiteral("\tline 3"));
@@ -171,9 +158,8 @@ void tst_KeyboardRules::enter()
     QFETCH(int, indent);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    environment->UseIndent(indent);
     EditBuffer &buffer = document.Make(before);
-    TypedEnter(buffer);
+    TypedEnter(buffer, {.indentUnit = IndentUnit(indent)});
     QCOMPARE(Marked(buffer), after);
     buffer.Undo();
     QCOMPARE(buffer.Text(), ParseMarked(before).text);

@@ -1,15 +1,12 @@
 #include "document/DocumentFile.h"
 #include "support/ExternalTool.h"
 #include "support/MarkedText.h"
-#include "support/TestEnvironment.h"
 #include "templates/WebTemplates.h"
 #include "wizard/JavaClassGenerator.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -41,11 +38,7 @@ const Fragment Fragments[] = {
 class tst_ServletFragments : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> environment;
-
 private Q_SLOTS:
-    void init() { environment = std::make_unique<TestEnvironment>(); }
-    void cleanup() { environment.reset(); }
     void compile_in_a_servlet_data();
     void compile_in_a_servlet();
 };
@@ -62,8 +55,7 @@ void tst_ServletFragments::compile_in_a_servlet()
 {
     QFETCH(int, indent);
     QFETCH(bool, nextLine);
-    environment->UseIndent(indent);
-    environment->UseBraceFormat(nextLine);
+    const CodeFormat format{nextLine, IndentUnit(indent)};
     QTemporaryDir tree;
     QVERIFY(tree.isValid());
 
@@ -73,8 +65,7 @@ void tst_ServletFragments::compile_in_a_servlet()
         JavaClassFields fields;
         fields.kind = ClassKind::Servlet;
         fields.className = QString::fromLatin1(fragment.name);
-        const GeneratedDocument servlet =
-            GenerateJavaClass(fields, {nextLine, indent == 0 ? QStringLiteral("\t") : QString(indent, QLatin1Char(' '))});
+        const GeneratedDocument servlet = GenerateJavaClass(fields, format);
 
         MarkedDocument document;
         EditBuffer &buffer = document.Make(QString(servlet.text).insert(servlet.caret, u'|').replace(QStringLiteral("\r\n"),
@@ -83,7 +74,7 @@ void tst_ServletFragments::compile_in_a_servlet()
         const int start = buffer.SelStart();
         buffer.ReplaceSelection(typed.text);
         buffer.SetSelection(start + typed.start, start + typed.end);
-        InsertWebTemplate(buffer, fragment.item);
+        InsertWebTemplate(buffer, format, fragment.item);
         QVERIFY2(buffer.Text().contains(QString::fromLatin1(fragment.expected)), fragment.name);
 
         const QString source = tree.filePath(fields.className + QStringLiteral(".java"));

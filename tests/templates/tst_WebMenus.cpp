@@ -1,3 +1,4 @@
+#include "settings/SettingKeys.h"
 #include "settings/SettingsStore.h"
 #include "frame/modAction.h"
 #include "color/frmColor.h"
@@ -46,7 +47,7 @@ private Q_SLOTS:
 void tst_WebMenus::init()
 {
     fixture = std::make_unique<MainWindowFixture>();
-    SettingsStore::Program().SaveSetting(QStringLiteral("Java"), QStringLiteral("JSP Enabled"), QStringLiteral("True"));
+    SettingsStore::Program().SaveSetting(SettingKeys::JSPEnabled.section, SettingKeys::JSPEnabled.key, QStringLiteral("True"));
     QVERIFY(QTest::qWaitForWindowExposed(&fixture->window));
 }
 
@@ -144,7 +145,7 @@ void tst_WebMenus::keys_of_hidden_menus_do_nothing()
     QFETCH(DocumentEnvironment, environment);
     QFETCH(bool, jsp);
     QFETCH(int, key);
-    SettingsStore::Program().SaveSetting(QStringLiteral("Java"), QStringLiteral("JSP Enabled"),
+    SettingsStore::Program().SaveSetting(SettingKeys::JSPEnabled.section, SettingKeys::JSPEnabled.key,
                                          jsp ? QStringLiteral("True") : QStringLiteral("False"));
     frmPad *document = ShowUntitledDocument(environment);
     SetMarked(document->Buffer(), QStringLiteral("a [b] c"));
@@ -161,7 +162,7 @@ void tst_WebMenus::toolbar_buttons_act_on_the_active_document()
     frmPad *other = WebDocument(QStringLiteral("[kept]"));
     frmPad *active = WebDocument(QStringLiteral("see [Home]"));
     QCOMPARE(ActiveDocument(), active);
-    SettingsStore::Program().SaveSetting(QStringLiteral("Formatting"), QStringLiteral("HTMLCase"), QStringLiteral("True"));
+    SettingsStore::Program().SaveSetting(SettingKeys::HTMLCase.section, SettingKeys::HTMLCase.key, QStringLiteral("True"));
     QAction *hyperlink = fixture->window.Menus().Action(QStringLiteral("mnuHTMLHyperlink"));
     QVERIFY(hyperlink->isVisible() && hyperlink->isEnabled());
     hyperlink->trigger();

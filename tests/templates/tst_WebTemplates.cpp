@@ -1,12 +1,9 @@
 #include "support/MarkedText.h"
 #include "support/TemplateMenuCheck.h"
-#include "support/TestEnvironment.h"
 #include "templates/WebTemplates.h"
 
 #include <QSet>
 #include <QtTest>
-
-#include <memory>
 
 Q_DECLARE_METATYPE(WebTemplate)
 
@@ -15,15 +12,10 @@ Q_DECLARE_METATYPE(WebTemplate)
 class tst_WebTemplates : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> environment;
+    CodeFormat format;
     MarkedDocument document;
 
-    void UseFormat(int indent, bool nextLine, bool upperHTML)
-    {
-        environment->UseIndent(indent);
-        environment->UseBraceFormat(nextLine);
-        environment->UseHTMLCase(upperHTML);
-    }
+    void UseFormat(int indent, bool nextLine, bool upperHTML) { format = {nextLine, IndentUnit(indent), upperHTML}; }
 
     // Inserts the template into the marked text, compares the outcome and checks that one
     // Undo takes it all back.
@@ -39,12 +31,7 @@ class tst_WebTemplates : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { environment = std::make_unique<TestEnvironment>(); }
-    void cleanup()
-    {
-        document.Reset();
-        environment.reset();
-    }
+    void cleanup() { document.Reset(); }
     void every_template_data();
     void every_template();
     void insertion_data();
@@ -116,7 +103,7 @@ void tst_WebTemplates::every_template()
     UseFormat(0, true, false);
     const QString head = QStringLiteral("x\n\tfoo();");
     const QString tail = QStringLiteral("\n\tbar();");
-    Check([item](EditBuffer &buffer) { InsertWebTemplate(buffer, item); }, head + u'|' + tail, head + inserted + tail);
+    Check([this, item](EditBuffer &buffer) { InsertWebTemplate(buffer, format, item); }, head + u'|' + tail, head + inserted + tail);
 }
 
 void tst_WebTemplates::insertion_data()
@@ -204,7 +191,7 @@ void tst_WebTemplates::insertion()
     QFETCH(QString, before);
     QFETCH(QString, after);
     UseFormat(indent, nextLine, upperHTML);
-    Check([item](EditBuffer &buffer) { InsertWebTemplate(buffer, item); }, before, after);
+    Check([this, item](EditBuffer &buffer) { InsertWebTemplate(buffer, format, item); }, before, after);
 }
 
 void tst_WebTemplates::color_data()

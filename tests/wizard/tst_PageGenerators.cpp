@@ -15,16 +15,6 @@ Q_DECLARE_METATYPE(WebPageFields)
 
 namespace {
 
-QString Lower(const QString &text)
-{
-    return text.toLower();
-}
-
-QString Upper(const QString &text)
-{
-    return text.toUpper();
-}
-
 WebPageFields Page(const QString &title, const QString &background, std::array<QString, 5> colors = {})
 {
     return {title, background, colors};
@@ -160,7 +150,7 @@ void tst_PageGenerators::web_page()
     QFETCH(WebPageFields, fields);
     QFETCH(bool, upper);
     QFETCH(QString, expected);
-    const GeneratedDocument page = GenerateWebPage(fields, upper ? &Upper : &Lower);
+    const GeneratedDocument page = GenerateWebPage(fields, {.upperHTML = upper});
     QCOMPARE(Marked(page), expected);
     QCOMPARE(page.environment, DocumentEnvironment::Web);
 }
@@ -171,7 +161,7 @@ void tst_PageGenerators::web_page_reads_back_what_was_typed()
     const QString title = QStringLiteral("R&D <b>news</b> \"today\" & 'tomorrow'");
     const QString background = QStringLiteral("tile\" onload=\"alert(1)&x=<1>.png");
     const QString color = QStringLiteral("\"><script>x</script>");
-    const GeneratedDocument page = GenerateWebPage(Page(title, background, {color, "", "", "", "navy"}), &Lower);
+    const GeneratedDocument page = GenerateWebPage(Page(title, background, {color, "", "", "", "navy"}), CodeFormat());
     const ParsedPage parsed = ParsePage(page.text);
     QCOMPARE(parsed.error, QString());
     QCOMPARE(parsed.title, title);

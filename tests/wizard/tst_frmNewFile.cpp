@@ -425,7 +425,7 @@ void tst_frmNewFile::ok_makes_one_untitled_document_data()
     hello.className = QStringLiteral("H.x");
     QTest::newRow("java_dotted_name") << 1 << "H.x" << GenerateJavaClass(hello, tabs);
     QTest::newRow("web_page_titled")
-        << 2 << "Home" << GenerateWebPage({QStringLiteral("Home"), QString(), {}}, [](const QString &text) { return text.toLower(); });
+        << 2 << "Home" << GenerateWebPage({QStringLiteral("Home"), QString(), {}}, CodeFormat());
     QTest::newRow("tag_library_one_tag")
         << 3 << "mytags" << GenerateTagLibrary({QStringLiteral("mytags"), QString(), QString(), 1}, QStringLiteral("\t"));
 }
