@@ -9,9 +9,10 @@
 namespace {
 
 // The servlet API has neither response.getCookies() nor response.setCookie(), nor a Cookie
-// without a name and value: the blocks use the calls that exist, so that they compile.
+// without a name and value: the blocks use the calls that exist, so that they compile. A
+// Cookie's name must not be empty, or the constructor throws at run time.
 const BlockTemplate SetCookieBlock{{
-    {0, {"Cookie c=new Cookie(\"\",\"\");"}},
+    {0, {"Cookie c=new Cookie(\"name\",\"value\");"}},
     {0, {Selected("//TODO: write data to cookie")}},
     {0, {"response.addCookie(c);"}},
 }};

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(WebTemplate)
+
 namespace {
 
 // A Servlet-menu command as the user gives it: what is typed at the caret first, in the
@@ -31,6 +33,29 @@ const Fragment Fragments[] = {
     {"FileAppend", WebTemplate::FileAppend, "|", "new FileWriter(filename,true));"},
 };
 
+// A program standing in for a servlet container: a request that brings no cookies, a response
+// that prints every cookie added to it, and a caret where a fragment goes. %1 is its name.
+const char *const RequestProgram = "import java.lang.reflect.Proxy;\n"
+                                   "import javax.servlet.http.*;\n"
+                                   "\n"
+                                   "public class %1 {\n"
+                                   "\tpublic static void main(String[] args) {\n"
+                                   "\t\tHttpServletRequest request=(HttpServletRequest)Proxy.newProxyInstance(\n"
+                                   "\t\t\t%1.class.getClassLoader(),new Class<?>[]{HttpServletRequest.class},\n"
+                                   "\t\t\t(proxy,method,arguments)->null);\n"
+                                   "\t\tHttpServletResponse response=(HttpServletResponse)Proxy.newProxyInstance(\n"
+                                   "\t\t\t%1.class.getClassLoader(),new Class<?>[]{HttpServletResponse.class},\n"
+                                   "\t\t\t(proxy,method,arguments)->{\n"
+                                   "\t\t\t\tif(method.getName().equals(\"addCookie\")){\n"
+                                   "\t\t\t\t\tCookie added=(Cookie)arguments[0];\n"
+                                   "\t\t\t\t\tSystem.out.println(added.getName()+\"=\"+added.getValue());\n"
+                                   "\t\t\t\t}\n"
+                                   "\t\t\t\treturn null;\n"
+                                   "\t\t\t});\n"
+                                   "\t\t|\n"
+                                   "\t}\n"
+                                   "}";
+
 } // namespace
 
 // Every fragment of the Servlet menu, inserted where the New File dialog's servlet leaves the
@@ -41,6 +66,8 @@ class tst_ServletFragments : public QObject {
 private Q_SLOTS:
     void compile_in_a_servlet_data();
     void compile_in_a_servlet();
+    void cookie_fragments_run_in_a_request_data();
+    void cookie_fragments_run_in_a_request();
 };
 
 void tst_ServletFragments::compile_in_a_servlet_data()
@@ -86,6 +113,44 @@ void tst_ServletFragments::compile_in_a_servlet()
     QVERIFY2(javac.ok, qPrintable(javac.output));
     for (const Fragment &fragment : Fragments)
         QVERIFY(QFile::exists(tree.filePath(QStringLiteral("classes/") + QString::fromLatin1(fragment.name) + QStringLiteral(".class"))));
+}
+
+void tst_ServletFragments::cookie_fragments_run_in_a_request_data()
+{
+    QTest::addColumn<WebTemplate>("item");
+    QTest::addColumn<QString>("printed");
+    // The servlet API refuses a cookie without a name.
+    QTest::newRow("SetCookie") << WebTemplate::SetCookie << "name=value";
+    // getCookies() is null when the request brings none.
+    QTest::newRow("ReadCookies") << WebTemplate::ReadCookies << "";
+}
+
+// Each fragment, compiled into a program that hands it a request and a response, runs to the
+// end under the real servlet API.
+void tst_ServletFragments::cookie_fragments_run_in_a_request()
+{
+    QFETCH(WebTemplate, item);
+    QFETCH(QString, printed);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    QTemporaryDir tree;
+    QVERIFY(tree.isValid());
+    MarkedDocument document;
+    EditBuffer &buffer = document.Make(QString::fromLatin1(RequestProgram).arg(name));
+    InsertWebTemplate(buffer, CodeFormat(), item);
+    const QString source = tree.filePath(name + QStringLiteral(".java"));
+    DocumentFormat onDisk;
+    QVERIFY(WriteDocument(source, buffer.Text(), onDisk).ok);
+
+    const ToolRun javac = RunTool(QStringLiteral("javac"),
+                                  {QStringLiteral("-d"), QStringLiteral("classes"), QStringLiteral("-proc:none"),
+                                   QStringLiteral("-cp"), ServletClassPath(), source},
+                                  tree.path());
+    QVERIFY2(javac.ok, qPrintable(javac.output));
+    const ToolRun java = RunTool(QStringLiteral("java"),
+                                 {QStringLiteral("-cp"), ServletClassPath() + QStringLiteral(":classes"), name},
+                                 tree.path());
+    QVERIFY2(java.ok, qPrintable(java.output));
+    QCOMPARE(java.output.trimmed(), printed);
 }
 
 QTEST_GUILESS_MAIN(tst_ServletFragments)

@@ -58,7 +58,7 @@ void tst_WebTemplates::every_template_data()
     QTest::newRow("encode_url") << EncodeURL << "response.encodeURL(|)";
     // Cookies: the calls that exist, and a Cookie made with a name and value.
     QTest::newRow("set_cookie") << SetCookie
-                                << "\n\tCookie c=new Cookie(\"\",\"\");"
+                                << "\n\tCookie c=new Cookie(\"name\",\"value\");"
                                    "\n\t[//TODO: write data to cookie]"
                                    "\n\tresponse.addCookie(c);";
     QTest::newRow("read_cookies") << ReadCookies
@@ -165,7 +165,7 @@ void tst_WebTemplates::insertion_data()
            "        for(int i=0;ca!=null&&i<ca.length;i++){\n            [//TODO: process cookies]\n        }\n"
            "        bar();";
     QTest::newRow("set_cookie_replaces_the_selection") << SetCookie << 0 << true << false << "x\n\t[old]\ny"
-                                                       << "x\n\t\n\tCookie c=new Cookie(\"\",\"\");\n"
+                                                       << "x\n\t\n\tCookie c=new Cookie(\"name\",\"value\");\n"
                                                           "\t[//TODO: write data to cookie]\n\tresponse.addCookie(c);\ny";
     // Offset zero gets no prefix and the end of the text no suffix: level 0 throughout.
     QTest::newRow("file_read_in_an_empty_document") << FileRead << 0 << false << false << "|"
