@@ -1,13 +1,14 @@
 #include "app/frmMain.h"
 
 #include "app/CommandTable.h"
+#include "app/OpenQueue.h"
 #include "app/OpenRequest.h"
 #include "document/EditBuffer.h"
 #include "editor/OpenDocuments.h"
 #include "editor/frmPad.h"
 #include "frame/Application.h"
 #include "frame/FileOpener.h"
-#include "platform/InstanceChannel.h"
+#include "platform/InstanceServer.h"
 #include "platform/modAPI.h"
 #include "recovery/PadRecovery.h"
 #include "recovery/RecoveryOffer.h"
@@ -64,8 +65,11 @@ frmPad *DocumentOf(QMdiSubWindow *window)
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent), program(Application::Current()), temporaryText(nullptr), openDialog(new DeferredFileDialog(this)), commandPromptDialog(new DeferredFileDialog(this)),
       workspace(new QMdiArea(this)), toolbar(new QToolBar(this)),
-      server(new InstanceServer([this](const QString &request) { return AcceptRequest(request); }, this))
+      server(new InstanceServer([](const QString &request) { return ParseOpenRequest(request).has_value(); }, this)),
+      requests(new OpenQueue(&OpenDocumentFile, this))
 {
+    // Opened once the sender has its answer: the opener may show a message box.
+    connect(server, &InstanceServer::RequestAccepted, this, [this](const QString &request) { requests->Add(*ParseOpenRequest(request)); });
     program.SetMainFrame(this);
     SettingsStore::SetWarningHandler([this](const QString &text) { ShowSettingsWarning(text); });
     setWindowTitle(QStringLiteral("Korvel"));
@@ -284,7 +288,7 @@ void frmMain::ListWindows(QMenu *menu)
     }
 }
 
-void frmMain::Load(const QString &commandLinePath)
+void frmMain::Load(const QStringList &commandLinePaths)
 {
     RestoreGeometry();
     for (const auto &[action, button] : std::as_const(buttons)) {
@@ -302,8 +306,8 @@ void frmMain::Load(const QString &commandLinePath)
     openDialog->setDirectory(folder);
     RecentListChanged();
     OfferRecoveredDocuments();
-    if (!commandLinePath.isEmpty())
-        OpenDocumentFile(commandLinePath);
+    for (const QString &path : commandLinePaths)
+        OpenDocumentFile(path);
 }
 
 void frmMain::RestoreGeometry()
@@ -333,16 +337,6 @@ void frmMain::SaveGeometry()
 bool frmMain::ListenForRequests()
 {
     return server->Listen();
-}
-
-bool frmMain::AcceptRequest(const QString &request)
-{
-    const std::optional<QString> path = ParseOpenRequest(request);
-    if (!path)
-        return false;
-    // Opened once the sender has its answer: the opener may show a message box.
-    QTimer::singleShot(0, this, [path = *path] { OpenDocumentFile(path); });
-    return true;
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

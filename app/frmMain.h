@@ -9,6 +9,7 @@
 
 class Application;
 class InstanceServer;
+class OpenQueue;
 class QAction;
 class DeferredFileDialog;
 class QLineEdit;
@@ -30,12 +31,10 @@ public:
 
     // Start-up: restores the geometry, gives the toolbar its pictures, puts the SDK folder
     // on the search path, enters the default folder, fills the recent menus and opens the
-    // command line's file (when not empty).
-    void Load(const QString &commandLinePath);
+    // command line's files, in order.
+    void Load(const QStringList &commandLinePaths);
     // Starts answering open requests of later starts of the program.
     bool ListenForRequests();
-    // Applies the open-request rule; an accepted request's file opens right after.
-    bool AcceptRequest(const QString &request);
 
     QMdiArea *Workspace() const { return workspace; }
     QToolBar *Toolbar() const { return toolbar; }
@@ -85,5 +84,6 @@ private:
     // Each toolbar action with the states in which it shows and is enabled.
     QList<std::pair<QAction *, ToolbarButton>> buttons;
     InstanceServer *server;
+    OpenQueue *requests;
     QList<QMenu *> barMenus; // the menus of the window whose menus the bar shows
 };

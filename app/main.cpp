@@ -1,43 +1,69 @@
-#include "frame/Application.h"
 #include "app/CommandLine.h"
-#include "app/frmMain.h"
-#include "platform/InstanceChannel.h"
+#include "app/HandOver.h"
+#include "platform/PathEncoding.h"
+#include "platform/modAPI.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QTextStream>
+#include <QByteArray>
 
+#include <climits>
 #include <cstdio>
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+// The editor is a module of its own (app/EditorStart.cpp), loaded only when this start
+// becomes the editor: loading the toolkit costs a start that merely hands its files to a
+// running editor several times all the rest it does.
+using EditorEntry = int (*)(int argc, char **argv, bool handOverTried);
+
+QByteArray ProgramFolder()
+{
+    QByteArray path(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0)
+        return QByteArray();
+    path.truncate(length);
+    return path.left(path.lastIndexOf('/') + 1);
+}
+
+int StartEditor(int argc, char **argv, bool handOverTried)
+{
+    // Beside the program in the build, in the library folder installed.
+    const QByteArray folder = ProgramFolder();
+    void *module = nullptr;
+    for (const QByteArray &place : {folder, QByteArray(folder + KORVEL_MODULE_FOLDER "/")}) {
+        module = ::dlopen(QByteArray(place + "korvel_editor.so").constData(), RTLD_LAZY | RTLD_LOCAL);
+        if (module != nullptr)
+            break;
+    }
+    const auto entry = module ? reinterpret_cast<EditorEntry>(::dlsym(module, "KorvelEditorMain")) : nullptr;
+    if (entry == nullptr) {
+        std::fprintf(stderr, "Korvel: the editor cannot be loaded: %s\n", ::dlerror());
+        return 1;
+    }
+    return entry(argc, argv, handOverTried);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index)
+        arguments.append(modAPI::DecodeFileName(argv[index]));
+    const CommandLine commandLine = ReadCommandLine(arguments, modAPI::WorkingFolder());
     // --help and --version answer without connecting to a display.
-    if (argc > 1) {
-        const CommandLine::Action action = ReadCommandLine({QString::fromLocal8Bit(argv[1])}, QString()).action;
-        if (action != CommandLine::Action::Start) {
-            const QString text = action == CommandLine::Action::Help ? HelpText() : VersionText();
-            std::fputs(text.toLocal8Bit().constData(), stdout);
-            return 0;
-        }
+    if (commandLine.action != CommandLine::Action::Start) {
+        const QString text = commandLine.action == CommandLine::Action::Help ? HelpText() : VersionText();
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return 0;
     }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Korvel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("korvel"));
-
-    // Read after Qt has taken its own options (-platform, -style, ...) out of the arguments.
-    const QString path = ReadCommandLine(QApplication::arguments().mid(1), QDir::currentPath()).path;
-    if (!path.isEmpty()) {
-        if (const std::optional<bool> accepted = SendToRunningInstance(QStringLiteral("open(") + path + QLatin1Char(')'))) {
-            if (!*accepted)
-                QTextStream(stderr) << "Korvel: the running editor refused to open " << path << '\n';
-            return *accepted ? 0 : 1;
-        }
+    // With no argument the toolkit might take, the files are known now.
+    const bool handOver = !commandLine.toolkitMayTake && !commandLine.paths.isEmpty();
+    if (handOver) {
+        if (const std::optional<int> result = HandOverToRunningEditor(commandLine.paths))
+            return *result;
     }
-
-    Application program; // outlives the window, which registers in it
-    frmMain window;
-    window.ListenForRequests();
-    window.Load(path);
-    window.show();
-    return QApplication::exec();
+    return StartEditor(argc, argv, handOver);
 }

@@ -50,7 +50,7 @@ int main(int argc, char **argv)
     file.close();
 
     frmMain window;
-    window.Load(QString());
+    window.Load({});
     window.show();
     OpenDocumentFile(path);
     frmPad *document = window.findChild<frmPad *>();

@@ -35,7 +35,7 @@ int EditorChild(int argc, char **argv)
     SettingsStore::UseFile(QString::fromLocal8Bit(argv[2]));
     const QString path = QString::fromLocal8Bit(argv[3]);
     frmMain window;
-    window.Load(path);
+    window.Load({path});
     frmPad *document = Application::Current().Documents().WithFile(path);
     if (document == nullptr)
         return 3;

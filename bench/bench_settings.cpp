@@ -66,7 +66,7 @@ int main(int argc, char **argv)
     const int parses = SettingsStore::Program().ParseCount() - parsesBefore;
 
     frmMain window;
-    window.Load(QString());
+    window.Load({});
     window.show();
     QCoreApplication::processEvents();
     std::vector<double> opens;

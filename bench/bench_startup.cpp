@@ -49,7 +49,7 @@ int Child(int argc, char **argv, const char *settingsPath, const char *javaFile)
     frmMain window;
     FirstPaint watcher;
     window.installEventFilter(&watcher);
-    window.Load(QString::fromLocal8Bit(javaFile));
+    window.Load({QString::fromLocal8Bit(javaFile)});
     window.show();
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 #include "platform/FileIdentity.h"
 
-#include <QFile>
+#include "platform/PathEncoding.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -20,7 +20,7 @@ FileIdentity IdentifyFile(const QString &path)
 {
     FileIdentity identity;
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+    if (::stat(EncodeFileName(path).constData(), &status) != 0) {
         identity.kind = errno == ENOENT || errno == ENOTDIR ? FileIdentity::Kind::Missing : FileIdentity::Kind::Unknown;
         return identity;
     }

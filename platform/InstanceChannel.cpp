@@ -1,116 +1,146 @@
 #include "platform/InstanceChannel.h"
 
+#include "platform/FileDescriptor.h"
+#include "platform/PathEncoding.h"
 #include "platform/modAPI.h"
 
-#include <QDataStream>
 #include <QDeadlineTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
+#include <QtEndian>
 
-namespace {
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
-// The whole hand-over, from connecting to the answer; past it the start goes on alone.
-constexpr int HandOverMilliseconds = 2000;
-constexpr int ClaimWaitMilliseconds = 2000;
-const QByteArray Accepted = QByteArrayLiteral("accepted\n");
-const QByteArray Refused = QByteArrayLiteral("refused\n");
+namespace InstanceChannel {
 
-QString ChannelPath(bool create)
+QString SocketPath(bool create)
 {
     const QString folder = modAPI::PerUserTempFolder(create);
     return folder.isEmpty() ? QString() : folder + QStringLiteral("instance");
 }
 
-// Whether a program answers on the socket at path. Only a refused connection (or no file)
-// shows the name free: a busy program may be slow to accept, and it keeps its name.
-bool Answers(const QString &path)
+QByteArray Encode(const QString &request)
 {
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (socket.waitForConnected(HandOverMilliseconds)) {
-        socket.abort();
-        return true;
+    QByteArray bytes(4 + request.size() * 2, Qt::Uninitialized);
+    if (request.isNull()) {
+        qToBigEndian<quint32>(NullString, bytes.data());
+        return bytes.left(4);
     }
-    return socket.error() != QLocalSocket::ConnectionRefusedError && socket.error() != QLocalSocket::ServerNotFoundError;
+    qToBigEndian<quint32>(quint32(request.size() * 2), bytes.data());
+    qToBigEndian<char16_t>(request.utf16(), request.size(), bytes.data() + 4);
+    return bytes;
+}
+
+} // namespace InstanceChannel
+
+namespace {
+
+using namespace InstanceChannel;
+
+// The whole hand-over, from connecting to the last answer; past it the start goes on alone.
+constexpr int HandOverMilliseconds = 2000;
+// How long a full listening queue is waited on between two tries.
+constexpr int BusyRetryMilliseconds = 5;
+
+// A connected, non-blocking socket to the channel at path, -1 when nothing listens there
+// or it does not take the connection before deadline.
+int Connect(const QByteArray &path, const QDeadlineTimer &deadline)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || path.size() >= qsizetype(sizeof address.sun_path))
+        return -1;
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    for (;;) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (socket < 0)
+            return -1;
+        if (::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
+            return socket;
+        const int error = errno;
+        ::close(socket);
+        // A full queue means a busy program, which keeps its name: wait for it.
+        if (error != EAGAIN || deadline.hasExpired())
+            return -1;
+        ::poll(nullptr, 0, BusyRetryMilliseconds);
+    }
+}
+
+// Takes the complete answers off the front of received; false when it holds something that
+// is no answer.
+bool TakeAnswers(QByteArray &received, QList<bool> &answers)
+{
+    for (;;) {
+        const qsizetype end = received.indexOf('\n');
+        if (end < 0)
+            return received.size() < Refused.size();
+        const QByteArrayView line(received.constData(), end + 1);
+        if (line != Accepted && line != Refused)
+            return false;
+        answers.append(line == Accepted);
+        received.remove(0, end + 1);
+    }
+}
+
+// One connection: sends the requests from answers.size() on and collects their answers until
+// the program closes the connection, every one is answered, or deadline. false when it must
+// not be tried again (nothing listens, or it said something that is no answer).
+bool Exchange(const QByteArray &path, const QStringList &requests, QList<bool> &answers, const QDeadlineTimer &deadline)
+{
+    const modAPI::FileDescriptor socket(Connect(path, deadline));
+    if (socket.Handle() < 0)
+        return false;
+    QByteArray outgoing;
+    for (qsizetype index = answers.size(); index < requests.size(); ++index)
+        outgoing += Encode(requests[index]);
+    qsizetype sent = 0;
+    QByteArray received;
+    while (answers.size() < requests.size() && !deadline.hasExpired()) {
+        pollfd watched{socket.Handle(), short(POLLIN | (sent < outgoing.size() ? POLLOUT : 0)), 0};
+        const int ready = ::poll(&watched, 1, int(deadline.remainingTime()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        if (watched.revents & POLLOUT) {
+            const ssize_t count =
+                ::send(socket.Handle(), outgoing.constData() + sent, outgoing.size() - sent, MSG_NOSIGNAL);
+            if (count > 0)
+                sent += count;
+            else if (errno != EAGAIN && errno != EINTR)
+                sent = outgoing.size(); // the program has closed its end: read what it said
+        }
+        if (watched.revents & (POLLIN | POLLHUP | POLLERR)) {
+            char buffer[512];
+            const ssize_t count = ::recv(socket.Handle(), buffer, sizeof buffer, 0);
+            if (count < 0 && (errno == EAGAIN || errno == EINTR))
+                continue;
+            if (count <= 0)
+                return true;
+            received.append(buffer, count);
+            if (!TakeAnswers(received, answers))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
 
-InstanceServer::InstanceServer(Handler requestHandler, QObject *parent)
-    : QObject(parent), handler(std::move(requestHandler)), server(new QLocalServer(this))
+std::optional<QList<bool>> SendToRunningInstance(const QStringList &requests)
 {
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server, &QLocalServer::newConnection, this, &InstanceServer::Serve);
-}
-
-InstanceServer::~InstanceServer()
-{
-    Close();
-}
-
-bool InstanceServer::Listen()
-{
-    const QString path = ChannelPath(true);
-    if (path.isEmpty())
-        return false;
-    // Two starts at once must not both find the name free; listen() would replace the
-    // other's socket without a word.
-    QLockFile claim(path + QStringLiteral(".lock"));
-    if (!claim.tryLock(ClaimWaitMilliseconds) || Answers(path))
-        return false;
-    // A socket file left by a program that ended without closing it answers nobody.
-    QLocalServer::removeServer(path);
-    listening = server->listen(path);
-    return listening;
-}
-
-void InstanceServer::Close()
-{
-    if (!listening)
-        return;
-    server->close();
-    listening = false;
-}
-
-void InstanceServer::Serve()
-{
-    while (QLocalSocket *socket = server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-            QDataStream in(socket);
-            in.startTransaction();
-            QString request;
-            in >> request;
-            if (!in.commitTransaction())
-                return;
-            socket->write(handler(request) ? Accepted : Refused);
-            socket->disconnectFromServer();
-        });
-    }
-}
-
-std::optional<bool> SendToRunningInstance(const QString &request)
-{
-    const QString path = ChannelPath(false);
-    if (path.isEmpty())
-        return std::nullopt;
+    const QByteArray path = modAPI::EncodeFileName(SocketPath(false));
     const QDeadlineTimer deadline(HandOverMilliseconds);
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(deadline.remainingTime()))
+    QList<bool> answers;
+    // A program that answers one request per connection gets one connection for each.
+    while (answers.size() < requests.size() && !deadline.hasExpired()) {
+        const qsizetype before = answers.size();
+        if (!Exchange(path, requests, answers, deadline) || answers.size() == before)
+            break;
+    }
+    if (answers.isEmpty() && !requests.isEmpty())
         return std::nullopt;
-    QDataStream out(&socket);
-    out << request;
-    QByteArray answer;
-    // However the other end drips its bytes, the deadline ends the wait.
-    while (!answer.endsWith('\n') && answer.size() <= Refused.size() && !deadline.hasExpired()
-           && socket.waitForReadyRead(deadline.remainingTime()))
-        answer += socket.readAll();
-    answer += socket.readAll();
-    if (answer == Accepted)
-        return true;
-    if (answer == Refused)
-        return false;
-    return std::nullopt;
+    return answers;
 }

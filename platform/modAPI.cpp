@@ -1,10 +1,13 @@
 #include "platform/modAPI.h"
 
+#include "platform/PathEncoding.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -150,9 +153,17 @@ bool OpenRegularFile(QFile &file, const QString &path)
     return true;
 }
 
+QString WorkingFolder()
+{
+    QByteArray folder(PATH_MAX, Qt::Uninitialized);
+    if (::getcwd(folder.data(), folder.size()) == nullptr)
+        return QString();
+    return DecodeFileName(QByteArrayView(folder.constData()));
+}
+
 bool ChangeWorkingFolder(const QString &folder, int *error)
 {
-    const int result = folder.isEmpty() ? ENOENT : ::chdir(QFile::encodeName(folder).constData()) == 0 ? 0 : errno;
+    const int result = folder.isEmpty() ? ENOENT : ::chdir(EncodeFileName(folder).constData()) == 0 ? 0 : errno;
     if (error)
         *error = result;
     return result == 0;

@@ -47,6 +47,9 @@ void PrependToSearchPath(const QString &folder);
 // waiting on a FIFO or device; false, with file closed, for anything else.
 bool OpenRegularFile(QFile &file, const QString &path);
 
+// The current working folder, "" when it cannot be read.
+QString WorkingFolder();
+
 // Makes folder the current working folder; false when it cannot be entered, with the
 // system's error number in *error when asked.
 bool ChangeWorkingFolder(const QString &folder, int *error = nullptr);

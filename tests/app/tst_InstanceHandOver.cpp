@@ -3,6 +3,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
@@ -29,7 +30,7 @@ int EditorThatCloses(int argc, char **argv)
     Application program;
     frmMain window;
     const bool listening = window.ListenForRequests();
-    window.Load(QString());
+    window.Load({});
     window.show();
     QTimer::singleShot(0, &window, &QWidget::close);
     const int result = QApplication::exec();
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void second_start_without_file_leaves_the_first_editors_channel();
     void stale_socket_is_taken_over();
     void dripping_peer_does_not_hold_up_a_start();
+    void editor_answering_one_request_per_connection_gets_every_file();
 };
 
 void tst_InstanceHandOver::init()
@@ -191,6 +193,38 @@ void tst_InstanceHandOver::dripping_peer_does_not_hold_up_a_start()
     // Standalone after the hand-over's deadline: the start opens the file itself.
     QTRY_COMPARE_WITH_TIMEOUT(RecentFile1(QStringLiteral("alone")), path, 20000);
     QCOMPARE(start->state(), QProcess::Running);
+}
+
+void tst_InstanceHandOver::editor_answering_one_request_per_connection_gets_every_file()
+{
+    // An editor of an older build: it reads one request, answers it and closes the connection.
+    QVERIFY(QDir().mkpath(RuntimeFolder() + QStringLiteral("/korvel")));
+    QFile::setPermissions(RuntimeFolder() + QStringLiteral("/korvel"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QLocalServer older;
+    QVERIFY(older.listen(SocketPath()));
+    QStringList received;
+    connect(&older, &QLocalServer::newConnection, this, [&older, &received] {
+        while (QLocalSocket *peer = older.nextPendingConnection()) {
+            connect(peer, &QLocalSocket::readyRead, peer, [peer, &received] {
+                QDataStream in(peer);
+                in.startTransaction();
+                QString request;
+                in >> request;
+                if (!in.commitTransaction())
+                    return;
+                received.append(request);
+                peer->write("accepted\n");
+                peer->disconnectFromServer();
+            });
+        }
+    });
+
+    const QString page = environment->WriteFile(QStringLiteral("a.html"), "<p>a</p>\n");
+    const QString jsp = environment->WriteFile(QStringLiteral("b.jsp"), "<p>b</p>\n");
+    QProcess *start = Start(QStringLiteral("older"), {page, jsp});
+    QTRY_COMPARE_WITH_TIMEOUT(start->state(), QProcess::NotRunning, 30000);
+    QCOMPARE(start->exitCode(), 0);
+    QCOMPARE(received, QStringList({QStringLiteral("open(") + page + ')', QStringLiteral("open(") + jsp + ')'}));
 }
 
 int main(int argc, char **argv)

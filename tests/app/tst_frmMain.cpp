@@ -71,7 +71,7 @@ class tst_frmMain : public QObject {
     frmMain &Start(const QString &commandLine = QString())
     {
         window = std::make_unique<frmMain>();
-        window->Load(commandLine);
+        window->Load(commandLine.isEmpty() ? QStringList() : QStringList{commandLine});
         window->show();
         return *window;
     }
@@ -379,8 +379,7 @@ void tst_frmMain::cancel_at_a_save_prompt_stops_shutdown()
     frmMain &main = Start();
     const QString first = environment->WriteFile(QStringLiteral("a.txt"), "a\n");
     const QString second = environment->WriteFile(QStringLiteral("b.txt"), "b\n");
-    main.Load(first);
-    main.Load(second);
+    main.Load({first, second});
     QCOMPARE(Application::Current().Documents().All().size(), 2);
     for (frmPad *document : Application::Current().Documents().All())
         document->SetModified(true);

@@ -37,7 +37,7 @@ void tst_modAction::init()
     environment = std::make_unique<TestEnvironment>();
     program = std::make_unique<Application>();
     window = std::make_unique<frmMain>();
-    window->Load(QString());
+    window->Load({});
     window->show();
 }
 

@@ -46,7 +46,7 @@ void tst_PadKeyboard::init()
     environment = std::make_unique<TestEnvironment>();
     program = std::make_unique<Application>();
     window = std::make_unique<frmMain>();
-    window->Load(QString());
+    window->Load({});
     window->show();
     document = NewUntitledDocument(DocumentEnvironment::Text);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

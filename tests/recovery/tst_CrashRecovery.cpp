@@ -72,7 +72,7 @@ class tst_CrashRecovery : public QObject {
     void StartAndAnswer(frmMain &window, const QString &caption, QString *question, QMessageBox::Icon *icon = nullptr)
     {
         Answer(caption, question, icon);
-        window.Load(QString());
+        window.Load({});
         window.show();
     }
     static void DropChanges()

@@ -18,7 +18,7 @@ class MainWindowFixture {
 public:
     MainWindowFixture()
     {
-        window.Load(QString());
+        window.Load({});
         window.show();
     }
     ~MainWindowFixture()
