@@ -242,12 +242,11 @@ void ServletContainer::EndProcess()
     if (process == nullptr)
         return;
     process->disconnect(this);
-    // End of input stops the launcher at once; a container that does not stop is killed.
-    process->closeWriteChannel();
-    if (!process->waitForFinished(ExitWaitMilliseconds)) {
-        process->kill();
-        process->waitForFinished(ExitWaitMilliseconds);
-    }
+    // Nothing in the container is worth saving, and the JVM takes a third of a second to
+    // halt on its own (it waits for its threads in system calls): it is killed, and its
+    // work folder removed here.
+    process->kill();
+    process->waitForFinished(ExitWaitMilliseconds);
     // Called from the process's own signal as well: it goes once that signal has returned.
     process->deleteLater();
     process = nullptr;

@@ -32,12 +32,12 @@ final class PreviewGuardValve extends ValveBase {
     public void invoke(Request request, Response response) throws IOException, ServletException {
         String given = request.getHeader(HEADER);
         if (given == null || !MessageDigest.isEqual(given.getBytes(StandardCharsets.UTF_8), secret)) {
-            refuse(response, HttpServletResponse.SC_FORBIDDEN, "Forbidden");
+            refuse(response, HttpServletResponse.SC_FORBIDDEN, "403 Forbidden");
             return;
         }
         String path = request.getDecodedRequestURI();
         if (path == null || path.contains("/.")) {
-            refuse(response, HttpServletResponse.SC_NOT_FOUND, "Not Found");
+            refuse(response, HttpServletResponse.SC_NOT_FOUND, "404 Not Found");
             return;
         }
         watch.enter(path);
@@ -50,8 +50,9 @@ final class PreviewGuardValve extends ValveBase {
 
     private static void refuse(Response response, int status, String text) throws IOException {
         response.setStatus(status);
-        response.setContentType("text/plain");
+        response.setContentType("text/html");
         response.setCharacterEncoding("UTF-8");
-        response.getWriter().print(text);
+        response.getWriter().print("<!DOCTYPE html><html><head><title>" + text + "</title></head><body>" + text
+                                   + "</body></html>");
     }
 }
