@@ -49,14 +49,9 @@ QPixmap Backdrop()
 
 frmAbout::frmAbout(QWidget *parent, int major, int minor)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      lblProductName(Centred(QStringLiteral("Korvel"), this, "lblProductName")),
-      lblVersion(Centred(QStringLiteral("Version ") + QString::number(major) + QLatin1Char('.') + QString::number(minor),
-                         this, "lblVersion")),
-      Image1(new QLabel(this)), Image2(new QLabel(this)),
-      Label2(Centred(QStringLiteral("BETA VERSION - Check"), this, "Label2")),
-      lblLink(Centred(MakerWebPage(), this, "lblLink")), Label3(Centred(QStringLiteral("for updates."), this, "Label3")),
-      Label1(Centred(QStringLiteral("Written with Qt for everyone who edits Java and the web by hand."), this, "Label1")),
-      cmdOK(new QPushButton(QStringLiteral("OK"), this))
+      version(Centred(QStringLiteral("Version ") + QString::number(major) + QLatin1Char('.') + QString::number(minor),
+                      this, "lblVersion")),
+      link(Centred(MakerWebPage(), this, "lblLink")), okButton(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Korvel"));
@@ -67,44 +62,49 @@ frmAbout::frmAbout(QWidget *parent, int major, int minor)
     setPalette(white);
     setAutoFillBackground(true);
 
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(Backdrop());
-    Image2->setScaledContents(true);
-    Image2->lower();
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(windowIcon().pixmap(96, 96));
-    Image1->setFixedSize(96, 96);
-    Image1->setScaledContents(true);
+    auto *backdrop = new QLabel(this);
+    backdrop->setObjectName(QStringLiteral("Image2"));
+    backdrop->setPixmap(Backdrop());
+    backdrop->setScaledContents(true);
+    backdrop->lower();
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPixmap(windowIcon().pixmap(96, 96));
+    picture->setFixedSize(96, 96);
+    picture->setScaledContents(true);
 
-    lblProductName->setFont(Arial(32.25, true));
-    lblVersion->setFont(Arial(12, true));
-    Label1->setFont(Arial(9.75, true));
-    Label1->setWordWrap(true);
-    lblLink->setCursor(Qt::PointingHandCursor);
-    lblLink->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    QLabel *productName = Centred(QStringLiteral("Korvel"), this, "lblProductName");
+    productName->setFont(Arial(32.25, true));
+    version->setFont(Arial(12, true));
+    QLabel *credit =
+        Centred(QStringLiteral("Written with Qt for everyone who edits Java and the web by hand."), this, "Label1");
+    credit->setFont(Arial(9.75, true));
+    credit->setWordWrap(true);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    okButton->setObjectName(QStringLiteral("cmdOK"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblProductName);
-    layout->addWidget(lblVersion);
-    layout->addWidget(Image1, 0, Qt::AlignHCenter);
-    layout->addWidget(Label2);
-    layout->addWidget(lblLink);
-    layout->addWidget(Label3);
-    layout->addWidget(Label1);
-    layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
+    layout->addWidget(productName);
+    layout->addWidget(version);
+    layout->addWidget(picture, 0, Qt::AlignHCenter);
+    layout->addWidget(Centred(QStringLiteral("BETA VERSION - Check"), this, "Label2"));
+    layout->addWidget(link);
+    layout->addWidget(Centred(QStringLiteral("for updates."), this, "Label3"));
+    layout->addWidget(credit);
+    layout->addWidget(okButton, 0, Qt::AlignHCenter);
     setFixedSize(380, sizeHint().height());
-    Image2->setGeometry(rect());
+    backdrop->setGeometry(rect());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
-    lblLink->installEventFilter(this);
+    link->installEventFilter(this);
 }
 
 bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lblLink && event->type() == QEvent::MouseButtonRelease)
+    if (watched == link && event->type() == QEvent::MouseButtonRelease)
         OpenLink();
     return QDialog::eventFilter(watched, event);
 }

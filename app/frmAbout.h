@@ -11,19 +11,18 @@ class frmAbout : public QDialog {
 public:
     explicit frmAbout(QWidget *parent = nullptr, int major = KORVEL_VERSION_MAJOR, int minor = KORVEL_VERSION_MINOR);
 
-    QLabel *lblProductName;
-    QLabel *lblVersion;
-    QLabel *Image1;
-    QLabel *Image2;
-    QLabel *Label2;
-    QLabel *lblLink;
-    QLabel *Label3;
-    QLabel *Label1;
-    QPushButton *cmdOK;
+    QLabel *lblVersion() const { return version; }
+    QLabel *lblLink() const { return link; }
+    QPushButton *cmdOK() const { return okButton; }
 
     // The link's click: opens the program's web page, else puts its address on the clipboard.
     void OpenLink();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLabel *version;
+    QLabel *link;
+    QPushButton *okButton;
 };

@@ -46,10 +46,10 @@ QString frmColor::Start(const QString &initColor)
 
 frmColor::frmColor(ColourPick &pick, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      picColor(new QLabel(this)), txtHex(MakeBox(this, QStringLiteral("txtHex"), 6, QStringLiteral("[0-9A-Fa-f]*"),
-                                                 QStringLiteral("000000"))),
-      cmdOK(new QPushButton(QStringLiteral("OK"), this)), cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)),
-      pick(pick)
+      swatch(new QLabel(this)),
+      hexBox(MakeBox(this, QStringLiteral("txtHex"), 6, QStringLiteral("[0-9A-Fa-f]*"), QStringLiteral("000000"))),
+      okButton(new QPushButton(QStringLiteral("OK"), this)),
+      cancelButton(new QPushButton(QStringLiteral("Cancel"), this)), pick(pick)
 {
     setObjectName(QStringLiteral("frmColor"));
     setWindowTitle(QStringLiteral("Spectrum"));
@@ -74,40 +74,40 @@ frmColor::frmColor(ColourPick &pick, QWidget *parent)
         grid->addWidget(label, index, 0);
         grid->addWidget(box, index, 1);
         grid->addWidget(bar, index, 2);
-        txtRGB.append(box);
-        hsbRGB.append(bar);
+        componentBoxes.append(box);
+        componentBars.append(bar);
         connect(bar, &QScrollBar::valueChanged, this, &frmColor::ScrollChanged);
         connect(box, &QLineEdit::textChanged, this, [this, index] { RgbChanged(index); });
         box->installEventFilter(this);
     }
 
-    picColor->setObjectName(QStringLiteral("picColor"));
-    picColor->setAutoFillBackground(true);
-    picColor->setFrameShape(QFrame::Box);
-    picColor->setMinimumSize(48, 24);
-    txtHex->setAccessibleName(QStringLiteral("Hex"));
-    txtHex->installEventFilter(this);
-    connect(txtHex, &QLineEdit::textChanged, this, &frmColor::HexChanged);
+    swatch->setObjectName(QStringLiteral("picColor"));
+    swatch->setAutoFillBackground(true);
+    swatch->setFrameShape(QFrame::Box);
+    swatch->setMinimumSize(48, 24);
+    hexBox->setAccessibleName(QStringLiteral("Hex"));
+    hexBox->installEventFilter(this);
+    connect(hexBox, &QLineEdit::textChanged, this, &frmColor::HexChanged);
 
     // Neither button answers Enter; Escape does nothing either (keyPressEvent).
-    for (QPushButton *button : {cmdOK, cmdCancel}) {
+    for (QPushButton *button : {okButton, cancelButton}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(cmdOK, &QPushButton::clicked, this, [this] {
-        this->pick.Confirm(txtHex->text());
+    okButton->setObjectName(QStringLiteral("cmdOK"));
+    cancelButton->setObjectName(QStringLiteral("cmdCancel"));
+    connect(okButton, &QPushButton::clicked, this, [this] {
+        this->pick.Confirm(hexBox->text());
         accept();
     });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(picColor, 1);
-    bottom->addWidget(txtHex);
+    bottom->addWidget(swatch, 1);
+    bottom->addWidget(hexBox);
     bottom->addStretch();
-    bottom->addWidget(cmdOK);
-    bottom->addWidget(cmdCancel);
+    bottom->addWidget(okButton);
+    bottom->addWidget(cancelButton);
     grid->addLayout(bottom, 3, 0, 1, 3);
 
     BuildMenu();
@@ -125,21 +125,25 @@ void frmColor::BuildMenu()
     auto *bar = new QMenuBar(this);
     // A global menu bar would take the menu out of the dialog.
     bar->setNativeMenuBar(false);
-    mnuColors = bar->addMenu(QStringLiteral("C&olors"));
-    mnuColors->setObjectName(QStringLiteral("mnuColors"));
+    colorsMenu = bar->addMenu(QStringLiteral("C&olors"));
+    colorsMenu->setObjectName(QStringLiteral("mnuColors"));
     const QList<NamedColour> &table = ColourTable();
     for (qsizetype index = 0; index < table.size(); ++index) {
-        QAction *item = mnuColors->addAction(QString::fromLatin1(table.at(index).caption));
+        QAction *item = colorsMenu->addAction(QString::fromLatin1(table.at(index).caption));
         item->setObjectName(QStringLiteral("mnuColor(") + QString::number(index) + QLatin1Char(')'));
         const QString hex = QString::fromLatin1(table.at(index).hex);
         connect(item, &QAction::triggered, this, [this, hex] {
             PutHex(hex);
-            txtHex->setFocus();
-            txtHex->selectAll();
+            hexBox->setFocus();
+            hexBox->selectAll();
         });
-        mnuColor.append(item);
     }
     layout()->setMenuBar(bar);
+}
+
+QAction *frmColor::mnuColor(int index) const
+{
+    return colorsMenu->actions().at(index);
 }
 
 void frmColor::ShowColour(int red, int green, int blue, int skip)
@@ -147,35 +151,36 @@ void frmColor::ShowColour(int red, int green, int blue, int skip)
     busy = true;
     const int values[] = {red, green, blue};
     for (int index = 0; index < 3; ++index) {
-        hsbRGB.at(index)->setValue(values[index]);
+        componentBars.at(index)->setValue(values[index]);
         if (index != skip)
-            txtRGB.at(index)->setText(QString::number(values[index]));
+            componentBoxes.at(index)->setText(QString::number(values[index]));
     }
-    txtHex->setText(HexText(red, green, blue));
-    QPalette palette = picColor->palette();
+    hexBox->setText(HexText(red, green, blue));
+    QPalette palette = swatch->palette();
     palette.setColor(QPalette::Window, QColor(red, green, blue));
-    picColor->setPalette(palette);
+    swatch->setPalette(palette);
     busy = false;
 }
 
 void frmColor::ScrollChanged()
 {
     if (!busy)
-        ShowColour(hsbRGB.at(0)->value(), hsbRGB.at(1)->value(), hsbRGB.at(2)->value(), -1);
+        ShowColour(componentBars.at(0)->value(), componentBars.at(1)->value(), componentBars.at(2)->value(), -1);
 }
 
 void frmColor::RgbChanged(int index)
 {
     if (busy)
         return;
-    QLineEdit *box = txtRGB.at(index);
+    QLineEdit *box = componentBoxes.at(index);
     if (box->text().toInt() > 255) {
         box->setText(QStringLiteral("255")); // which comes back here and shows the colour
         box->setCursorPosition(3);
         return;
     }
     // An empty box counts as 0 and stays empty.
-    ShowColour(txtRGB.at(0)->text().toInt(), txtRGB.at(1)->text().toInt(), txtRGB.at(2)->text().toInt(), index);
+    ShowColour(componentBoxes.at(0)->text().toInt(), componentBoxes.at(1)->text().toInt(),
+               componentBoxes.at(2)->text().toInt(), index);
 }
 
 void frmColor::HexChanged()
@@ -183,18 +188,18 @@ void frmColor::HexChanged()
     if (busy)
         return;
     // Six characters that are not all hex digits (pasted past the filter) change nothing.
-    const std::optional<std::array<int, 3>> components = HexComponents(txtHex->text());
+    const std::optional<std::array<int, 3>> components = HexComponents(hexBox->text());
     if (!components)
         return;
     ShowColour((*components)[0], (*components)[1], (*components)[2], -1);
-    txtHex->selectAll();
+    hexBox->selectAll();
 }
 
 void frmColor::PutHex(const QString &hex)
 {
     {
-        const QSignalBlocker blocker(txtHex);
-        txtHex->setText(hex);
+        const QSignalBlocker blocker(hexBox);
+        hexBox->setText(hex);
     }
     HexChanged();
 }

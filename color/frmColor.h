@@ -23,14 +23,16 @@ public:
 
     explicit frmColor(ColourPick &pick, QWidget *parent = nullptr);
 
-    QLabel *picColor;
-    QList<QLineEdit *> txtRGB;
-    QList<QScrollBar *> hsbRGB;
-    QLineEdit *txtHex;
-    QPushButton *cmdOK;
-    QPushButton *cmdCancel;
-    QMenu *mnuColors;
-    QList<QAction *> mnuColor;
+    QLabel *picColor() const { return swatch; }
+    // Red, green and blue: index 0, 1 and 2.
+    QLineEdit *txtRGB(int index) const { return componentBoxes.at(index); }
+    QScrollBar *hsbRGB(int index) const { return componentBars.at(index); }
+    QLineEdit *txtHex() const { return hexBox; }
+    QPushButton *cmdOK() const { return okButton; }
+    QPushButton *cmdCancel() const { return cancelButton; }
+    QMenu *mnuColors() const { return colorsMenu; }
+    // The entry of the colour table's row index.
+    QAction *mnuColor(int index) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,6 +47,13 @@ private:
     void HexChanged();
     void PutHex(const QString &hex);
 
+    QLabel *swatch;
+    QList<QLineEdit *> componentBoxes;
+    QList<QScrollBar *> componentBars;
+    QLineEdit *hexBox;
+    QPushButton *okButton;
+    QPushButton *cancelButton;
+    QMenu *colorsMenu = nullptr;
     ColourPick &pick;
     bool busy = false; // the controls' own change notices while ShowColour sets them
 };

@@ -136,9 +136,9 @@ void tst_BrowserCommands::about_box_shows_the_version_and_falls_back_on_the_clip
 {
     frmAbout about(nullptr, 0, 32);
     QCOMPARE(about.windowTitle(), QStringLiteral("About Korvel"));
-    QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 0.32"));
-    QCOMPARE(about.lblLink->text(), MakerWebPage());
-    QVERIFY(about.cmdOK->isDefault());
+    QCOMPARE(about.lblVersion()->text(), QStringLiteral("Version 0.32"));
+    QCOMPARE(about.lblLink()->text(), MakerWebPage());
+    QVERIFY(about.cmdOK()->isDefault());
 
     about.OpenLink();
     QCOMPARE(Opened(), QStringList{MakerWebPage()});
@@ -149,7 +149,7 @@ void tst_BrowserCommands::about_box_shows_the_version_and_falls_back_on_the_clip
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     AnswerMessageBox(QMessageBox::Ok, &text, &icon);
     about.show();
-    QTest::mouseClick(about.lblLink, Qt::LeftButton);
+    QTest::mouseClick(about.lblLink(), Qt::LeftButton);
     QCOMPARE(text, QStringLiteral("Korvel was unable to run your default web browser.\nThe URL has been copied to your clipboard."));
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(QGuiApplication::clipboard()->text(), MakerWebPage());
@@ -171,8 +171,8 @@ void tst_BrowserCommands::help_commands_reach_the_browser()
 
     QString version;
     WhenModal<frmAbout>([&version](frmAbout *about) {
-        version = about->lblVersion->text();
-        about->cmdOK->click();
+        version = about->lblVersion()->text();
+        about->cmdOK()->click();
     });
     fixture.window.Menus().Action(QStringLiteral("mnuHelpAbout"))->trigger();
     QCOMPARE(version, QStringLiteral("Version %1.%2").arg(KORVEL_VERSION_MAJOR).arg(KORVEL_VERSION_MINOR));

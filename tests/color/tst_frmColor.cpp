@@ -21,8 +21,8 @@ QString Shown(const frmColor &picker)
 {
     QStringList parts;
     for (int index = 0; index < 3; ++index)
-        parts << picker.txtRGB.at(index)->text() + QLatin1Char('/') + QString::number(picker.hsbRGB.at(index)->value());
-    parts << picker.txtHex->text() << picker.picColor->palette().color(QPalette::Window).name();
+        parts << picker.txtRGB(index)->text() + QLatin1Char('/') + QString::number(picker.hsbRGB(index)->value());
+    parts << picker.txtHex()->text() << picker.picColor()->palette().color(QPalette::Window).name();
     return parts.join(QLatin1Char(' '));
 }
 
@@ -89,20 +89,20 @@ void tst_frmColor::window_and_controls()
     QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     for (int index = 0; index < 3; ++index) {
-        QCOMPARE(window.txtRGB.at(index)->maxLength(), 3);
-        QCOMPARE(window.txtRGB.at(index)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-        QCOMPARE(window.hsbRGB.at(index)->maximum(), 255);
-        QCOMPARE(window.hsbRGB.at(index)->singleStep(), 1);
-        QCOMPARE(window.hsbRGB.at(index)->pageStep(), 10);
+        QCOMPARE(window.txtRGB(index)->maxLength(), 3);
+        QCOMPARE(window.txtRGB(index)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        QCOMPARE(window.hsbRGB(index)->maximum(), 255);
+        QCOMPARE(window.hsbRGB(index)->singleStep(), 1);
+        QCOMPARE(window.hsbRGB(index)->pageStep(), 10);
     }
-    QCOMPARE(window.txtRGB.at(1)->accessibleName(), QStringLiteral("Green"));
-    QCOMPARE(window.txtHex->maxLength(), 6);
-    QCOMPARE(window.mnuColors->title(), QStringLiteral("C&olors"));
-    QCOMPARE(window.mnuColor.size(), 16);
-    QCOMPARE(window.mnuColor.at(0)->text(), QStringLiteral("A&qua"));
-    QVERIFY(!window.cmdOK->isDefault() && !window.cmdOK->autoDefault());
-    QVERIFY(!window.cmdCancel->isDefault() && !window.cmdCancel->autoDefault());
-    QVERIFY(window.findChild<QWidget *>(QStringLiteral("txtRGB(2)")) == window.txtRGB.at(2));
+    QCOMPARE(window.txtRGB(1)->accessibleName(), QStringLiteral("Green"));
+    QCOMPARE(window.txtHex()->maxLength(), 6);
+    QCOMPARE(window.mnuColors()->title(), QStringLiteral("C&olors"));
+    QCOMPARE(window.mnuColors()->actions().size(), 16);
+    QCOMPARE(window.mnuColor(0)->text(), QStringLiteral("A&qua"));
+    QVERIFY(!window.cmdOK()->isDefault() && !window.cmdOK()->autoDefault());
+    QVERIFY(!window.cmdCancel()->isDefault() && !window.cmdCancel()->autoDefault());
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("txtRGB(2)")) == window.txtRGB(2));
 }
 
 void tst_frmColor::opens_on_data()
@@ -147,35 +147,35 @@ void tst_frmColor::typed_decimals()
     QFETCH(QString, shown);
     frmColor &window = Open(QStringLiteral("008000"));
     QCOMPARE(Shown(window), QStringLiteral("0/0 128/128 0/0 008000 #008000"));
-    Retype(window.txtRGB.at(box), keys);
+    Retype(window.txtRGB(box), keys);
     QCOMPARE(Shown(window), shown);
     if (keys.toInt() > 255)
-        QCOMPARE(window.txtRGB.at(box)->cursorPosition(), 3);
+        QCOMPARE(window.txtRGB(box)->cursorPosition(), 3);
 }
 
 void tst_frmColor::typed_hex_shows_the_colour_and_selects_it()
 {
     frmColor &window = Open(QString());
-    window.txtHex->setFocus();
-    window.txtHex->selectAll();
-    QTest::keyClicks(window.txtHex, QStringLiteral("00808"));
+    window.txtHex()->setFocus();
+    window.txtHex()->selectAll();
+    QTest::keyClicks(window.txtHex(), QStringLiteral("00808"));
     QCOMPARE(Shown(window), QStringLiteral("0/0 0/0 0/0 00808 #000000")); // five digits show nothing yet
-    QTest::keyClicks(window.txtHex, QStringLiteral("0"));
+    QTest::keyClicks(window.txtHex(), QStringLiteral("0"));
     QCOMPARE(Shown(window), QStringLiteral("0/0 128/128 128/128 008080 #008080"));
-    QCOMPARE(window.txtHex->selectedText(), QStringLiteral("008080"));
+    QCOMPARE(window.txtHex()->selectedText(), QStringLiteral("008080"));
     // The upper-case digits come back in the HTML case.
-    Retype(window.txtHex, QStringLiteral("ABCDEF"));
+    Retype(window.txtHex(), QStringLiteral("ABCDEF"));
     QCOMPARE(Shown(window), QStringLiteral("171/171 205/205 239/239 abcdef #abcdef"));
 }
 
 void tst_frmColor::filters_drop_other_characters()
 {
     frmColor &window = Open(QString());
-    Retype(window.txtRGB.at(0), QStringLiteral("1x2-3 4"));
-    QCOMPARE(window.txtRGB.at(0)->text(), QStringLiteral("123")); // at most three digits
-    QTest::keyClick(window.txtRGB.at(0), Qt::Key_Backspace);
+    Retype(window.txtRGB(0), QStringLiteral("1x2-3 4"));
+    QCOMPARE(window.txtRGB(0)->text(), QStringLiteral("123")); // at most three digits
+    QTest::keyClick(window.txtRGB(0), Qt::Key_Backspace);
     QCOMPARE(Shown(window), QStringLiteral("12/12 0/0 0/0 0c0000 #0c0000"));
-    Retype(window.txtHex, QStringLiteral("#0g0h0A0B"));
+    Retype(window.txtHex(), QStringLiteral("#0g0h0A0B"));
     QCOMPARE(Shown(window), QStringLiteral("0/0 10/10 11/11 000a0b #000a0b"));
 }
 
@@ -183,18 +183,18 @@ void tst_frmColor::a_click_into_a_box_selects_its_text()
 {
     frmColor &window = Open(QStringLiteral("12ab9F"));
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    for (QLineEdit *box : {window.txtRGB.at(1), window.txtHex, window.txtRGB.at(2)}) {
+    for (QLineEdit *box : {window.txtRGB(1), window.txtHex(), window.txtRGB(2)}) {
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
         QTRY_VERIFY(box->hasFocus());
         QTRY_COMPARE(box->selectedText(), box->text());
     }
-    QCOMPARE(window.txtRGB.at(2)->selectedText(), QStringLiteral("159"));
+    QCOMPARE(window.txtRGB(2)->selectedText(), QStringLiteral("159"));
 }
 
 void tst_frmColor::scroll_bars_follow_keys_and_dragging()
 {
     frmColor &window = Open(QString());
-    QScrollBar *green = window.hsbRGB.at(1);
+    QScrollBar *green = window.hsbRGB(1);
     green->setFocus();
     QTRY_VERIFY(green->hasFocus());
     QTest::keyClick(green, Qt::Key_Right);
@@ -230,18 +230,18 @@ void tst_frmColor::menu_entry_shows_its_colour()
     QFETCH(QString, shown);
     environment->UseHTMLCase(upper);
     frmColor &window = Open(QStringLiteral("123456"));
-    window.mnuColor.at(entry)->trigger();
+    window.mnuColor(entry)->trigger();
     QCOMPARE(Shown(window), shown);
-    QTRY_VERIFY(window.txtHex->hasFocus());
-    QCOMPARE(window.txtHex->selectedText(), window.txtHex->text());
+    QTRY_VERIFY(window.txtHex()->hasFocus());
+    QCOMPARE(window.txtHex()->selectedText(), window.txtHex()->text());
 }
 
 void tst_frmColor::enter_and_escape_do_nothing()
 {
     frmColor &window = Open(QStringLiteral("teal"));
     QTRY_VERIFY(window.isActiveWindow());
-    for (QWidget *target : {static_cast<QWidget *>(window.txtHex), static_cast<QWidget *>(window.cmdOK),
-                            static_cast<QWidget *>(window.cmdCancel), static_cast<QWidget *>(window.hsbRGB.at(0))}) {
+    for (QWidget *target : {static_cast<QWidget *>(window.txtHex()), static_cast<QWidget *>(window.cmdOK()),
+                            static_cast<QWidget *>(window.cmdCancel()), static_cast<QWidget *>(window.hsbRGB(0))}) {
         target->setFocus();
         for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(target, key);
@@ -256,33 +256,33 @@ void tst_frmColor::start_returns_ok_and_remembers_it()
 {
     bool escapeLeftItOpen = false;
     WhenModal<frmColor>([&escapeLeftItOpen](frmColor *window) {
-        QTest::keyClick(window->txtHex, Qt::Key_Escape);
+        QTest::keyClick(window->txtHex(), Qt::Key_Escape);
         escapeLeftItOpen = window->isVisible();
-        Retype(window->txtHex, QStringLiteral("008080"));
-        window->cmdOK->click();
+        Retype(window->txtHex(), QStringLiteral("008080"));
+        window->cmdOK()->click();
     });
     QCOMPARE(frmColor::Start(QString()), QStringLiteral("008080"));
     QVERIFY(escapeLeftItOpen);
 
     QString opened;
     WhenModal<frmColor>([&opened](frmColor *window) {
-        opened = window->txtHex->text();
-        window->cmdCancel->click();
+        opened = window->txtHex()->text();
+        window->cmdCancel()->click();
     });
     QCOMPARE(frmColor::Start(QString()), QString());
     QCOMPARE(opened, QStringLiteral("008080"));
 
     // OK hands back the hex box unchecked, even short.
     WhenModal<frmColor>([](frmColor *window) {
-        Retype(window->txtHex, QStringLiteral("ab"));
-        window->cmdOK->click();
+        Retype(window->txtHex(), QStringLiteral("ab"));
+        window->cmdOK()->click();
     });
     QCOMPARE(frmColor::Start(QStringLiteral("navy")), QStringLiteral("ab"));
 }
 
 void tst_frmColor::start_cancel_and_close_box()
 {
-    WhenModal<frmColor>([](frmColor *window) { window->cmdCancel->click(); });
+    WhenModal<frmColor>([](frmColor *window) { window->cmdCancel()->click(); });
     QCOMPARE(frmColor::Start(QStringLiteral("blue-ish")), QStringLiteral("blue-ish"));
     WhenModal<frmColor>([](frmColor *window) { window->close(); });
     QCOMPARE(frmColor::Start(QStringLiteral("blue-ish")), QStringLiteral("blue-ish"));

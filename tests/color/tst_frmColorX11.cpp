@@ -42,22 +42,22 @@ void tst_frmColorX11::typed_keys_reach_the_boxes()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    QLineEdit *red = window.txtRGB.at(0);
+    QLineEdit *red = window.txtRGB(0);
     red->setFocus();
     QTRY_COMPARE(red->selectedText(), QStringLiteral("0")); // the whole box, on taking the focus
     Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("3x00")});
     QTRY_COMPARE(red->text(), QStringLiteral("255"));
-    QCOMPARE(window.hsbRGB.at(0)->value(), 255);
-    QTRY_COMPARE(window.txtHex->text(), QStringLiteral("ff8000"));
+    QCOMPARE(window.hsbRGB(0)->value(), 255);
+    QTRY_COMPARE(window.txtHex()->text(), QStringLiteral("ff8000"));
 
     // Escape and Enter go first; the hex digits typed after them show they have been handled.
     Xdotool({QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("Return"), QStringLiteral("KP_Enter")});
-    window.txtHex->setFocus();
-    QTRY_COMPARE(window.txtHex->selectedText(), QStringLiteral("ff8000"));
+    window.txtHex()->setFocus();
+    QTRY_COMPARE(window.txtHex()->selectedText(), QStringLiteral("ff8000"));
     Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("AbCdEf")});
-    QTRY_COMPARE(window.hsbRGB.at(2)->value(), 0xef);
-    QCOMPARE(window.txtHex->text(), QStringLiteral("abcdef"));
-    QCOMPARE(window.txtRGB.at(1)->text(), QStringLiteral("205"));
+    QTRY_COMPARE(window.hsbRGB(2)->value(), 0xef);
+    QCOMPARE(window.txtHex()->text(), QStringLiteral("abcdef"));
+    QCOMPARE(window.txtRGB(1)->text(), QStringLiteral("205"));
     QVERIFY(window.isVisible());
     QCOMPARE(window.result(), 0);
     QCOMPARE(pick.Result(), QString());

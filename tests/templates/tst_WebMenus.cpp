@@ -200,13 +200,13 @@ void tst_WebMenus::spectrum_inserts_the_picked_colour()
 
     bool escapeLeftItOpen = false;
     WhenModal<frmColor>([&escapeLeftItOpen](frmColor *window) {
-        window->txtHex->setFocus();
-        window->txtHex->selectAll();
-        QTest::keyClicks(window->txtHex, QStringLiteral("008080"));
-        QTest::keyClick(window->txtHex, Qt::Key_Escape);
-        QTest::keyClick(window->txtHex, Qt::Key_Return);
+        window->txtHex()->setFocus();
+        window->txtHex()->selectAll();
+        QTest::keyClicks(window->txtHex(), QStringLiteral("008080"));
+        QTest::keyClick(window->txtHex(), Qt::Key_Escape);
+        QTest::keyClick(window->txtHex(), Qt::Key_Return);
         escapeLeftItOpen = window->isVisible();
-        window->cmdOK->click();
+        window->cmdOK()->click();
     });
     spectrum->trigger();
     QVERIFY(escapeLeftItOpen);
@@ -216,8 +216,8 @@ void tst_WebMenus::spectrum_inserts_the_picked_colour()
     document->SetModified(false);
     QString opened;
     WhenModal<frmColor>([&opened](frmColor *window) {
-        opened = window->txtHex->text();
-        window->cmdCancel->click();
+        opened = window->txtHex()->text();
+        window->cmdCancel()->click();
     });
     document->Menus().Action(QStringLiteral("mnuHTMLSpectrum"))->trigger();
     QCOMPARE(opened, QStringLiteral("008080"));
@@ -229,8 +229,8 @@ void tst_WebMenus::spectrum_inserts_the_picked_colour()
     document->Buffer().ReplaceSelection(QStringLiteral("navy"));
     document->Buffer().SetSelection(15, 19);
     WhenModal<frmColor>([&opened](frmColor *window) {
-        opened = window->txtHex->text();
-        window->cmdOK->click();
+        opened = window->txtHex()->text();
+        window->cmdOK()->click();
     });
     spectrum->trigger();
     QCOMPARE(opened, QStringLiteral("000080"));

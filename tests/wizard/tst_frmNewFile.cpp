@@ -540,10 +540,10 @@ void tst_frmNewFile::colour_buttons_open_the_picker_on_their_box()
         Type(dialog->txtColor.at(2), typed);
         QString opened;
         WhenModal<frmColor>([&](frmColor *picker) {
-            opened = picker->txtHex->text();
-            picker->txtHex->selectAll();
-            QTest::keyClicks(picker->txtHex, QStringLiteral("00FF80"));
-            QTest::mouseClick(confirmed ? picker->cmdOK : picker->cmdCancel, Qt::LeftButton);
+            opened = picker->txtHex()->text();
+            picker->txtHex()->selectAll();
+            QTest::keyClicks(picker->txtHex(), QStringLiteral("00FF80"));
+            QTest::mouseClick(confirmed ? picker->cmdOK() : picker->cmdCancel(), Qt::LeftButton);
         });
         QTest::mouseClick(dialog->cmdColor.at(2), Qt::LeftButton);
         QCOMPARE(opened, shownHex);
