@@ -2,16 +2,16 @@
 
 #include "app/BrowserCommands.h"
 #include "widgets/ImageList.h"
+#include "widgets/ScreenCentre.h"
 #include "settings/MakerWebPage.h"
 #include "platform/DefaultHandler.h"
 
-#include <QGuiApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -97,8 +97,7 @@ frmAbout::frmAbout(QWidget *parent, int major, int minor)
     layout->addWidget(okButton, 0, Qt::AlignHCenter);
     setFixedSize(380, sizeHint().height());
     backdrop->setGeometry(rect());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    CentreOnScreen(this);
     link->installEventFilter(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "color/ColourPick.h"
 #include "color/ColourTable.h"
+#include "widgets/ScreenCentre.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -116,8 +116,7 @@ frmColor::frmColor(ColourPick &pick, QWidget *parent)
         PutHex(*opening);
 
     setFixedSize(sizeHint());
-    const QRect screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
-    move(screen.center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void frmColor::BuildMenu()

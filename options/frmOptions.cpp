@@ -2,6 +2,7 @@
 
 #include "frame/Application.h"
 #include "widgets/ImageList.h"
+#include "widgets/ScreenCentre.h"
 #include "editor/frmPad.h"
 #include "javatools/ChooseFolder.h"
 #include "options/OptionSettings.h"
@@ -10,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
@@ -94,8 +93,7 @@ void frmOptions::Open(QWidget *owner)
 {
     frmOptions dialog(owner);
     dialog.adjustSize();
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    dialog.move(screen.center() - dialog.rect().center());
+    CentreOnScreen(&dialog);
     dialog.exec();
 }
 

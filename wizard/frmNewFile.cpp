@@ -3,6 +3,7 @@
 #include "frame/FileOpener.h"
 #include "widgets/ImageList.h"
 #include "widgets/PointerGuard.h"
+#include "widgets/ScreenCentre.h"
 #include "settings/modUtility.h"
 #include "color/frmColor.h"
 #include "editor/frmPad.h"
@@ -21,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -89,8 +89,7 @@ void frmNewFile::ShowNewFile(QWidget *parent)
 {
     frmNewFile dialog(parent);
     dialog.adjustSize();
-    if (const QScreen *screen = dialog.screen())
-        dialog.move(screen->availableGeometry().center() - dialog.rect().center());
+    CentreOnScreen(&dialog);
     dialog.exec();
 }
 

@@ -114,6 +114,11 @@ QWidget *frmNewFile::BuildJavaPanel()
 
     fraMethods = Frame(QStringLiteral("Methods"));
     fraMethods->setObjectName(QStringLiteral("fraMethods"));
+    // Hidden for the kinds other than Application, it keeps its room: the dialog stays one
+    // size, and OK and Cancel stay where they are.
+    QSizePolicy keepRoom = fraMethods->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    fraMethods->setSizePolicy(keepRoom);
     chkConstructor = CheckBox(QStringLiteral("chkConstructor"), QStringLiteral("Constructor"), true);
     chkMain = CheckBox(QStringLiteral("chkMain"), QStringLiteral("main( )"), true);
     fraMethods->layout()->addWidget(chkConstructor);
