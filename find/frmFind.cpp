@@ -5,6 +5,7 @@
 #include "editor/frmPad.h"
 #include "find/FindCommands.h"
 #include "frame/Application.h"
+#include "widgets/WhenFramed.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,9 +19,20 @@ QPointer<frmFind> OpenWindow;
 
 constexpr int WindowWidth = 368;
 constexpr int RowHeight = 32; // the Replace row, by which the two modes differ
-constexpr int OtherTop[] = {40, 72};
 constexpr int OtherHeight = 56;
-constexpr int BottomMargin = 8;
+
+// Where the options stand, and the window's outer height, frame and title bar included.
+struct ModeLayout {
+    int otherTop;
+    int outerHeight;
+};
+constexpr ModeLayout FindLayout{40, 137};
+constexpr ModeLayout ReplaceLayout{72, 169};
+
+const ModeLayout &LayoutOf(FindMode mode)
+{
+    return mode == FindMode::Replace ? ReplaceLayout : FindLayout;
+}
 
 QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, int top)
 {
@@ -61,46 +73,50 @@ frmFind::frmFind(QWidget *owner)
     setWindowTitle(QStringLiteral("Find"));
     setModal(false);
 
-    txtFind = MakeRow(this, lblFind, "lblFind", "txtFind", QStringLiteral("Find What:"), 8);
-    cmdFindNext = MakeButton(this, "cmdFindNext", QStringLiteral("Find Next"), 8);
-    cmdFindNext->setDefault(true);
+    findBox = MakeRow(this, findLabel, "lblFind", "txtFind", QStringLiteral("Find What:"), 8);
+    findNextButton = MakeButton(this, "cmdFindNext", QStringLiteral("Find Next"), 8);
+    findNextButton->setDefault(true);
 
-    picReplace = new QWidget(this);
-    picReplace->setObjectName(QStringLiteral("picReplace"));
-    picReplace->setGeometry(0, OtherTop[0], WindowWidth, RowHeight);
-    txtReplace = MakeRow(picReplace, lblReplace, "lblReplace", "txtReplace", QStringLiteral("Replace With:"), 0);
-    cmdReplace = MakeButton(picReplace, "cmdReplace", QStringLiteral("Replace"), 0);
+    replaceRow = new QWidget(this);
+    replaceRow->setObjectName(QStringLiteral("picReplace"));
+    replaceRow->setGeometry(0, FindLayout.otherTop, WindowWidth, RowHeight);
+    QLabel *replaceLabel = nullptr;
+    replaceBox = MakeRow(replaceRow, replaceLabel, "lblReplace", "txtReplace", QStringLiteral("Replace With:"), 0);
+    replaceButton = MakeButton(replaceRow, "cmdReplace", QStringLiteral("Replace"), 0);
 
-    picOther = new QWidget(this);
-    picOther->setObjectName(QStringLiteral("picOther"));
-    picOther->resize(WindowWidth, OtherHeight);
-    chkMatchCase = MakeCheckBox(picOther, "chkMatchCase", QStringLiteral("Match Case"), 2);
-    chkWholeWord = MakeCheckBox(picOther, "chkWholeWord", QStringLiteral("Find Whole Word Only"), 28);
-    cmdCancel = MakeButton(picOther, "cmdCancel", QStringLiteral("Cancel"), 0);
-    cmdChangeMode = MakeButton(picOther, "cmdChangeMode", QString(), 30);
+    otherRow = new QWidget(this);
+    otherRow->setObjectName(QStringLiteral("picOther"));
+    otherRow->resize(WindowWidth, OtherHeight);
+    matchCaseBox = MakeCheckBox(otherRow, "chkMatchCase", QStringLiteral("Match Case"), 2);
+    wholeWordBox = MakeCheckBox(otherRow, "chkWholeWord", QStringLiteral("Find Whole Word Only"), 28);
+    QPushButton *cancelButton = MakeButton(otherRow, "cmdCancel", QStringLiteral("Cancel"), 0);
+    changeModeButton = MakeButton(otherRow, "cmdChangeMode", QString(), 30);
 
-    QWidget *const order[] = {txtFind, cmdFindNext, txtReplace, cmdReplace, chkMatchCase, chkWholeWord, cmdCancel, cmdChangeMode};
+    QWidget *const order[] = {findBox,      findNextButton, replaceBox,   replaceButton,
+                              matchCaseBox, wholeWordBox,   cancelButton, changeModeButton};
     for (std::size_t index = 1; index < std::size(order); ++index)
         setTabOrder(order[index - 1], order[index]);
 
     FindHandler &handler = Application::Current().Find();
-    connect(txtFind, &QLineEdit::textChanged, this, &frmFind::FindTextChanged);
-    connect(chkMatchCase, &QCheckBox::toggled, this, [&handler](bool on) { handler.MatchCase = on; });
-    connect(chkWholeWord, &QCheckBox::toggled, this, [&handler](bool on) { handler.WholeWord = on; });
-    connect(cmdFindNext, &QPushButton::clicked, this, [this, &handler] {
-        handler.FindText = txtFind->text();
+    connect(findBox, &QLineEdit::textChanged, this, &frmFind::FindTextChanged);
+    connect(matchCaseBox, &QCheckBox::toggled, this, [&handler](bool on) { handler.MatchCase = on; });
+    connect(wholeWordBox, &QCheckBox::toggled, this, [&handler](bool on) { handler.WholeWord = on; });
+    connect(findNextButton, &QPushButton::clicked, this, [this, &handler] {
+        handler.FindText = findBox->text();
         FindInActiveDocument();
     });
-    connect(cmdReplace, &QPushButton::clicked, this, [this, &handler] {
-        handler.FindText = txtFind->text();
-        ReplaceInActiveDocument(txtReplace->text());
+    connect(replaceButton, &QPushButton::clicked, this, [this, &handler] {
+        handler.FindText = findBox->text();
+        ReplaceInActiveDocument(replaceBox->text());
     });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdChangeMode, &QPushButton::clicked, this, [this] {
-        SetMode(1 - mode);
-        txtFind->selectAll();
-        txtFind->setFocus();
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(changeModeButton, &QPushButton::clicked, this, [this] {
+        SetMode(mode == FindMode::Find ? FindMode::Replace : FindMode::Find);
+        findBox->selectAll();
+        findBox->setFocus();
     });
+    // A window manager's frame and title bar come off the inside, once they are known.
+    WhenFramed(this, [this] { SetMode(mode); });
 }
 
 frmFind *frmFind::Instance()
@@ -114,11 +130,11 @@ frmFind *frmFind::Start(frmPad &document, FindMode StartMode)
         OpenWindow = new frmFind(Application::Current().DialogOwner());
         OpenWindow->Load(document);
     }
-    OpenWindow->SetMode(static_cast<int>(StartMode));
+    OpenWindow->SetMode(StartMode);
     OpenWindow->show();
     OpenWindow->raise();
     OpenWindow->activateWindow();
-    OpenWindow->txtFind->setFocus();
+    OpenWindow->findBox->setFocus();
     return OpenWindow;
 }
 
@@ -130,39 +146,41 @@ void frmFind::Load(const frmPad &document)
     }
     FindHandler &handler = Application::Current().Find();
     const QString selected = document.Buffer().SelText();
-    txtFind->setText(selected.isEmpty() ? handler.FindText : selected);
+    findBox->setText(selected.isEmpty() ? handler.FindText : selected);
     FindTextChanged(); // also when the text was already empty
-    txtReplace->setText(handler.ReplaceText);
-    chkMatchCase->setChecked(handler.MatchCase);
-    chkWholeWord->setChecked(handler.WholeWord);
-    txtFind->selectAll();
-    SetMode(0);
+    replaceBox->setText(handler.ReplaceText);
+    matchCaseBox->setChecked(handler.MatchCase);
+    wholeWordBox->setChecked(handler.WholeWord);
+    findBox->selectAll();
+    SetMode(FindMode::Find);
 }
 
-void frmFind::SetMode(int value)
+void frmFind::SetMode(FindMode value)
 {
-    mode = value == 1 ? 1 : 0;
-    picReplace->setVisible(mode == 1);
-    picOther->move(0, OtherTop[mode]);
-    setFixedSize(WindowWidth, OtherTop[mode] + OtherHeight + BottomMargin);
-    cmdChangeMode->setText(mode == 1 ? QStringLiteral("Find...") : QStringLiteral("Replace..."));
+    mode = value;
+    const bool replace = mode == FindMode::Replace;
+    replaceRow->setVisible(replace);
+    otherRow->move(0, LayoutOf(mode).otherTop);
+    const int frame = frameGeometry().height() - height();
+    setFixedSize(WindowWidth, LayoutOf(mode).outerHeight - frame);
+    changeModeButton->setText(replace ? QStringLiteral("Find...") : QStringLiteral("Replace..."));
 }
 
 void frmFind::FindTextChanged()
 {
     Application::Current().Find().SearchState = 0;
-    const bool any = !txtFind->text().isEmpty();
-    cmdFindNext->setEnabled(any);
-    cmdReplace->setEnabled(any);
+    const bool any = !findBox->text().isEmpty();
+    findNextButton->setEnabled(any);
+    replaceButton->setEnabled(any);
 }
 
 void frmFind::done(int result)
 {
     FindHandler &handler = Application::Current().Find();
-    handler.FindText = txtFind->text();
-    handler.ReplaceText = txtReplace->text();
-    handler.MatchCase = chkMatchCase->isChecked();
-    handler.WholeWord = chkWholeWord->isChecked();
+    handler.FindText = findBox->text();
+    handler.ReplaceText = replaceBox->text();
+    handler.MatchCase = matchCaseBox->isChecked();
+    handler.WholeWord = wholeWordBox->isChecked();
     QDialog::done(result);
     deleteLater();
 }

@@ -11,8 +11,8 @@ class frmPad;
 // The window's two modes: Find shows only what finds, Replace adds the replacement row.
 enum class FindMode { Find = 0, Replace = 1 };
 
-// The program's modeless Find window, owned by the main window, in its Find (0) and
-// Replace (1) modes. Closing it keeps its texts and options in the find engine.
+// The program's modeless Find window, owned by the main window, in its Find and Replace
+// modes. Closing it keeps its texts and options in the find engine.
 class frmFind : public QDialog {
     Q_OBJECT
 public:
@@ -22,21 +22,19 @@ public:
     // The open window, or nullptr.
     static frmFind *Instance();
 
-    int Mode() const { return mode; }
-    void SetMode(int value);
+    FindMode Mode() const { return mode; }
+    void SetMode(FindMode value);
 
-    QLabel *lblFind;
-    QLineEdit *txtFind;
-    QPushButton *cmdFindNext;
-    QWidget *picReplace;
-    QLabel *lblReplace;
-    QLineEdit *txtReplace;
-    QPushButton *cmdReplace;
-    QWidget *picOther;
-    QCheckBox *chkMatchCase;
-    QCheckBox *chkWholeWord;
-    QPushButton *cmdCancel;
-    QPushButton *cmdChangeMode;
+    QLabel *lblFind() const { return findLabel; }
+    QLineEdit *txtFind() const { return findBox; }
+    QPushButton *cmdFindNext() const { return findNextButton; }
+    QWidget *picReplace() const { return replaceRow; }
+    QLineEdit *txtReplace() const { return replaceBox; }
+    QPushButton *cmdReplace() const { return replaceButton; }
+    QWidget *picOther() const { return otherRow; }
+    QCheckBox *chkMatchCase() const { return matchCaseBox; }
+    QCheckBox *chkWholeWord() const { return wholeWordBox; }
+    QPushButton *cmdChangeMode() const { return changeModeButton; }
 
     void done(int result) override;
 
@@ -45,5 +43,15 @@ private:
     void Load(const frmPad &document);
     void FindTextChanged();
 
-    int mode = 0;
+    QLabel *findLabel;
+    QLineEdit *findBox;
+    QPushButton *findNextButton;
+    QWidget *replaceRow;
+    QLineEdit *replaceBox;
+    QPushButton *replaceButton;
+    QWidget *otherRow;
+    QCheckBox *matchCaseBox;
+    QCheckBox *wholeWordBox;
+    QPushButton *changeModeButton;
+    FindMode mode = FindMode::Find;
 };

@@ -1,5 +1,6 @@
 #include "app/frmAbout.h"
 #include "color/frmColor.h"
+#include "find/frmFind.h"
 #include "options/frmOptions.h"
 #include "settings/SettingsStore.h"
 #include "support/DocumentWindows.h"
@@ -43,7 +44,8 @@ class tst_DialogPlacement : public QObject {
     static void Settle(QWidget *window)
     {
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        const bool settled = QTest::qWaitFor([window] { return FramedAsExpected(window) && OffCentre(window) <= 1; }, 2000);
+        const bool settled =
+            QTest::qWaitFor([window] { return FramedAsExpected(window) && OffCentre(window) <= 1; }, 2000);
         Q_UNUSED(settled);
     }
 
@@ -54,6 +56,7 @@ private Q_SLOTS:
     void dialogs_stand_centred_on_the_screen_data();
     void dialogs_stand_centred_on_the_screen();
     void new_file_keeps_one_size_for_every_class_kind();
+    void find_window_frame_has_its_heights_beside_the_main_window();
 };
 
 void tst_DialogPlacement::initTestCase()
@@ -74,6 +77,7 @@ void tst_DialogPlacement::init()
 
 void tst_DialogPlacement::cleanup()
 {
+    delete frmFind::Instance();
     fixture.reset();
 }
 
@@ -130,6 +134,26 @@ void tst_DialogPlacement::new_file_keeps_one_size_for_every_class_kind()
         QCOMPARE(frames.at(index), frames.at(0));
         QCOMPARE(buttons.at(index), buttons.at(0));
     }
+}
+
+// The outer heights of Find and Replace, the frame included, and the frame's corner at the
+// middle of the main window, three tenths down.
+void tst_DialogPlacement::find_window_frame_has_its_heights_beside_the_main_window()
+{
+    frmPad *document = ShowUntitledDocument();
+    frmFind *window = frmFind::Start(*document, FindMode::Find);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(FramedAsExpected(window));
+    QTRY_COMPARE(window->frameGeometry().height(), 137);
+    const QRect main = fixture->window.frameGeometry();
+    const QPoint corner(main.left() + main.width() / 2, main.top() + int(0.3 * main.height()));
+    QCOMPARE(window->frameGeometry().topLeft(), corner);
+
+    frmFind::Start(*document, FindMode::Replace);
+    QTRY_COMPARE(window->frameGeometry().height(), 169);
+    frmFind::Start(*document, FindMode::Find);
+    QTRY_COMPARE(window->frameGeometry().height(), 137);
+    QCOMPARE(window->frameGeometry().topLeft(), corner);
 }
 
 QTEST_MAIN(tst_DialogPlacement)

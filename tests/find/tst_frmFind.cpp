@@ -43,7 +43,7 @@ class tst_frmFind : public QObject {
         Press(document->Text1(), key, modifiers);
         frmFind *window = frmFind::Instance();
         if (window != nullptr)
-            [&] { QTRY_COMPARE(QApplication::focusWidget(), window->txtFind); }();
+            [&] { QTRY_COMPARE(QApplication::focusWidget(), window->txtFind()); }();
         return window;
     }
     void Type(QWidget *target, const QString &text)
@@ -107,66 +107,66 @@ void tst_frmFind::find_opens_with_the_selection_or_the_last_text()
     frmFind *window = OpenWith(Qt::Key_F);
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Find"));
-    QCOMPARE(window->Mode(), 0);
-    QCOMPARE(window->txtFind->text(), expected);
-    QCOMPARE(window->txtFind->selectedText(), expected);
+    QCOMPARE(window->Mode(), FindMode::Find);
+    QCOMPARE(window->txtFind()->text(), expected);
+    QCOMPARE(window->txtFind()->selectedText(), expected);
     QCOMPARE(Application::Current().Find().SearchState, 0);
     QVERIFY(!window->isModal());
     QCOMPARE(window->parentWidget(), &fixture->window);
-    QCOMPARE(window->lblFind->buddy(), window->txtFind);
+    QCOMPARE(window->lblFind()->buddy(), window->txtFind());
 }
 
 void tst_frmFind::modes_move_the_options_and_change_the_height()
 {
     frmFind *window = OpenWith(Qt::Key_F);
     QVERIFY(window);
-    QVERIFY(!window->picReplace->isVisible());
-    QCOMPARE(window->picOther->y(), 40);
-    QCOMPARE(window->cmdChangeMode->text(), QStringLiteral("Replace..."));
+    QVERIFY(!window->picReplace()->isVisible());
+    QCOMPARE(window->picOther()->y(), 40);
+    QCOMPARE(window->cmdChangeMode()->text(), QStringLiteral("Replace..."));
     const int findHeight = window->height();
 
-    window->txtFind->setText(QStringLiteral("abc"));
-    window->txtFind->deselect();
-    QTest::mouseClick(window->cmdChangeMode, Qt::LeftButton);
-    QCOMPARE(window->Mode(), 1);
-    QVERIFY(window->picReplace->isVisible());
-    QCOMPARE(window->picOther->y(), 72);
+    window->txtFind()->setText(QStringLiteral("abc"));
+    window->txtFind()->deselect();
+    QTest::mouseClick(window->cmdChangeMode(), Qt::LeftButton);
+    QCOMPARE(window->Mode(), FindMode::Replace);
+    QVERIFY(window->picReplace()->isVisible());
+    QCOMPARE(window->picOther()->y(), 72);
     QCOMPARE(window->height(), findHeight + 32);
     QCOMPARE(window->windowTitle(), QStringLiteral("Find"));
-    QCOMPARE(window->cmdChangeMode->text(), QStringLiteral("Find..."));
-    QCOMPARE(window->txtFind->selectedText(), QStringLiteral("abc"));
-    QTRY_COMPARE(QApplication::focusWidget(), window->txtFind);
+    QCOMPARE(window->cmdChangeMode()->text(), QStringLiteral("Find..."));
+    QCOMPARE(window->txtFind()->selectedText(), QStringLiteral("abc"));
+    QTRY_COMPARE(QApplication::focusWidget(), window->txtFind());
 
     // Ctrl+R on the open window switches it to Replace and back with Ctrl+F.
-    QTest::mouseClick(window->cmdChangeMode, Qt::LeftButton);
+    QTest::mouseClick(window->cmdChangeMode(), Qt::LeftButton);
     QCOMPARE(window->height(), findHeight);
     QCOMPARE(OpenWith(Qt::Key_R), window);
-    QCOMPARE(window->Mode(), 1);
+    QCOMPARE(window->Mode(), FindMode::Replace);
     QCOMPARE(OpenWith(Qt::Key_F), window);
-    QCOMPARE(window->Mode(), 0);
+    QCOMPARE(window->Mode(), FindMode::Find);
 }
 
 void tst_frmFind::buttons_follow_the_find_text()
 {
     frmFind *window = OpenWith(Qt::Key_R);
     QVERIFY(window);
-    QVERIFY(!window->cmdFindNext->isEnabled());
-    QVERIFY(!window->cmdReplace->isEnabled());
-    Type(window->txtFind, QStringLiteral("a"));
-    QVERIFY(window->cmdFindNext->isEnabled());
-    QVERIFY(window->cmdReplace->isEnabled());
+    QVERIFY(!window->cmdFindNext()->isEnabled());
+    QVERIFY(!window->cmdReplace()->isEnabled());
+    Type(window->txtFind(), QStringLiteral("a"));
+    QVERIFY(window->cmdFindNext()->isEnabled());
+    QVERIFY(window->cmdReplace()->isEnabled());
 
     Application::Current().Find().SearchState = 3;
-    Type(window->txtFind, QStringLiteral("b"));
+    Type(window->txtFind(), QStringLiteral("b"));
     QCOMPARE(Application::Current().Find().SearchState, 0); // a changed find text starts afresh
-    Press(window->txtFind, Qt::Key_Backspace);
-    Press(window->txtFind, Qt::Key_Backspace);
-    QVERIFY(!window->cmdFindNext->isEnabled());
-    QVERIFY(!window->cmdReplace->isEnabled());
+    Press(window->txtFind(), Qt::Key_Backspace);
+    Press(window->txtFind(), Qt::Key_Backspace);
+    QVERIFY(!window->cmdFindNext()->isEnabled());
+    QVERIFY(!window->cmdReplace()->isEnabled());
 
     // Enter on the disabled default button finds nothing.
     Show(QStringLiteral("|a a"));
-    Press(window->txtFind, Qt::Key_Return);
+    Press(window->txtFind(), Qt::Key_Return);
     QCOMPARE(Marked(), QStringLiteral("|a a"));
     QCOMPARE(frmFind::Instance(), window);
 }
@@ -176,8 +176,8 @@ void tst_frmFind::enter_finds_and_f3_goes_on_around_the_text()
     Show(QStringLiteral("abc abc| abc"));
     frmFind *window = OpenWith(Qt::Key_F);
     QVERIFY(window);
-    Type(window->txtFind, QStringLiteral("abc"));
-    Press(window->txtFind, Qt::Key_Return);
+    Type(window->txtFind(), QStringLiteral("abc"));
+    Press(window->txtFind(), Qt::Key_Return);
     QCOMPARE(Marked(), QStringLiteral("abc abc [abc]"));
     QTRY_COMPARE(QApplication::focusWidget(), document->Text1()); // the document has the focus
     QCOMPARE(frmFind::Instance(), window); // and the window stays open
@@ -205,22 +205,22 @@ void tst_frmFind::replace_first_finds_then_replaces_one_at_a_time()
     Show(QStringLiteral("|cat dog cat"));
     frmFind *window = OpenWith(Qt::Key_R);
     QVERIFY(window);
-    Type(window->txtFind, QStringLiteral("cat"));
-    Press(window->txtFind, Qt::Key_Tab);
-    Press(window->cmdFindNext, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window->txtReplace);
-    Type(window->txtReplace, QStringLiteral("tiger"));
+    Type(window->txtFind(), QStringLiteral("cat"));
+    Press(window->txtFind(), Qt::Key_Tab);
+    Press(window->cmdFindNext(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->txtReplace());
+    Type(window->txtReplace(), QStringLiteral("tiger"));
 
-    QTest::mouseClick(window->cmdReplace, Qt::LeftButton);
+    QTest::mouseClick(window->cmdReplace(), Qt::LeftButton);
     QCOMPARE(Marked(), QStringLiteral("[cat] dog cat")); // the first press only finds
     QVERIFY(!document->Modified());
-    QTest::mouseClick(window->cmdReplace, Qt::LeftButton);
+    QTest::mouseClick(window->cmdReplace(), Qt::LeftButton);
     QCOMPARE(Marked(), QStringLiteral("tiger dog [cat]"));
     QVERIFY(document->Modified());
 
     QString message;
     AnswerMessageBox(QMessageBox::Ok, &message);
-    QTest::mouseClick(window->cmdReplace, Qt::LeftButton);
+    QTest::mouseClick(window->cmdReplace(), Qt::LeftButton);
     QCOMPARE(Marked(), QStringLiteral("tiger dog tiger|"));
     QCOMPARE(message, QStringLiteral("Cannot find \"cat\""));
 
@@ -233,19 +233,19 @@ void tst_frmFind::replace_after_the_caret_moved_only_finds()
     Show(QStringLiteral("|cat cat cat"));
     frmFind *window = OpenWith(Qt::Key_R);
     QVERIFY(window);
-    Type(window->txtFind, QStringLiteral("cat"));
-    window->txtReplace->setText(QStringLiteral("dog"));
-    QTest::mouseClick(window->cmdFindNext, Qt::LeftButton);
+    Type(window->txtFind(), QStringLiteral("cat"));
+    window->txtReplace()->setText(QStringLiteral("dog"));
+    QTest::mouseClick(window->cmdFindNext(), Qt::LeftButton);
     QCOMPARE(Marked(), QStringLiteral("[cat] cat cat"));
 
     // The user puts the caret elsewhere and selects other text without changing any.
     Press(document->Text1(), Qt::Key_End);
     Press(document->Text1(), Qt::Key_Left, Qt::ShiftModifier);
     QCOMPARE(Marked(), QStringLiteral("cat cat ca[t]"));
-    QTest::mouseClick(window->cmdReplace, Qt::LeftButton);
+    QTest::mouseClick(window->cmdReplace(), Qt::LeftButton);
     QCOMPARE(document->Buffer().Text(), QStringLiteral("cat cat cat"));
     QCOMPARE(Marked(), QStringLiteral("cat [cat] cat")); // it went on finding instead
-    QTest::mouseClick(window->cmdReplace, Qt::LeftButton);
+    QTest::mouseClick(window->cmdReplace(), Qt::LeftButton);
     QCOMPARE(Marked(), QStringLiteral("cat dog [cat]"));
 }
 
@@ -254,21 +254,21 @@ void tst_frmFind::options_take_effect_at_once_and_survive_closing()
     Show(QStringLiteral("|Cat concat cat"));
     frmFind *window = OpenWith(Qt::Key_R);
     QVERIFY(window);
-    Type(window->txtFind, QStringLiteral("cat"));
-    window->txtReplace->setText(QStringLiteral("dog"));
-    window->chkWholeWord->setFocus();
-    Press(window->chkWholeWord, Qt::Key_Space);
+    Type(window->txtFind(), QStringLiteral("cat"));
+    window->txtReplace()->setText(QStringLiteral("dog"));
+    window->chkWholeWord()->setFocus();
+    Press(window->chkWholeWord(), Qt::Key_Space);
     QVERIFY(Application::Current().Find().WholeWord);
-    QTest::mouseClick(window->cmdFindNext, Qt::LeftButton);
+    QTest::mouseClick(window->cmdFindNext(), Qt::LeftButton);
     QCOMPARE(Marked(), QStringLiteral("[Cat] concat cat"));
-    window->chkMatchCase->setFocus();
-    Press(window->chkMatchCase, Qt::Key_Space);
+    window->chkMatchCase()->setFocus();
+    Press(window->chkMatchCase(), Qt::Key_Space);
     QVERIFY(Application::Current().Find().MatchCase);
-    QTest::mouseClick(window->cmdFindNext, Qt::LeftButton); // the search goes on, with case
+    QTest::mouseClick(window->cmdFindNext(), Qt::LeftButton); // the search goes on, with case
     QCOMPARE(Marked(), QStringLiteral("Cat concat [cat]"));
 
-    window->txtFind->setFocus();
-    Press(window->txtFind, Qt::Key_Escape);
+    window->txtFind()->setFocus();
+    Press(window->txtFind(), Qt::Key_Escape);
     QTRY_VERIFY(frmFind::Instance() == nullptr);
     FindHandler &handler = Application::Current().Find();
     QCOMPARE(handler.FindText, QStringLiteral("cat"));
@@ -279,13 +279,13 @@ void tst_frmFind::options_take_effect_at_once_and_survive_closing()
     document->Buffer().SetSelStart(0);
     window = OpenWith(Qt::Key_F);
     QVERIFY(window);
-    QCOMPARE(window->txtFind->text(), QStringLiteral("cat"));
-    QCOMPARE(window->txtReplace->text(), QStringLiteral("dog"));
-    QVERIFY(window->chkMatchCase->isChecked());
-    QVERIFY(window->chkWholeWord->isChecked());
+    QCOMPARE(window->txtFind()->text(), QStringLiteral("cat"));
+    QCOMPARE(window->txtReplace()->text(), QStringLiteral("dog"));
+    QVERIFY(window->chkMatchCase()->isChecked());
+    QVERIFY(window->chkWholeWord()->isChecked());
 
     // The close box keeps the texts too.
-    window->txtFind->setText(QStringLiteral("dog"));
+    window->txtFind()->setText(QStringLiteral("dog"));
     window->close();
     QTRY_VERIFY(frmFind::Instance() == nullptr);
     QCOMPARE(handler.FindText, QStringLiteral("dog"));
@@ -296,11 +296,11 @@ void tst_frmFind::start_while_open_keeps_the_find_text()
     Show(QStringLiteral("|one two"));
     frmFind *window = OpenWith(Qt::Key_F);
     QVERIFY(window);
-    Type(window->txtFind, QStringLiteral("typed"));
+    Type(window->txtFind(), QStringLiteral("typed"));
     document->Buffer().SetSelection(4, 7);
     document->Text1()->setFocus();
     QCOMPARE(OpenWith(Qt::Key_F), window);
-    QCOMPARE(window->txtFind->text(), QStringLiteral("typed"));
+    QCOMPARE(window->txtFind()->text(), QStringLiteral("typed"));
 }
 
 void tst_frmFind::find_next_with_nothing_to_find_opens_the_window()
@@ -309,7 +309,7 @@ void tst_frmFind::find_next_with_nothing_to_find_opens_the_window()
     QVERIFY(frmFind::Instance() == nullptr);
     frmFind *window = OpenWith(Qt::Key_F3, Qt::NoModifier);
     QVERIFY(window);
-    QCOMPARE(window->Mode(), 0);
+    QCOMPARE(window->Mode(), FindMode::Find);
     QCOMPARE(Marked(), QStringLiteral("|abc"));
 
     // With a find text kept from before, F3 finds without the window.
@@ -326,8 +326,8 @@ void tst_frmFind::another_active_document_is_searched_afresh()
     frmPad *first = document;
     frmFind *window = OpenWith(Qt::Key_F);
     QVERIFY(window);
-    Type(window->txtFind, QStringLiteral("abc"));
-    Press(window->txtFind, Qt::Key_Return);
+    Type(window->txtFind(), QStringLiteral("abc"));
+    Press(window->txtFind(), Qt::Key_Return);
     QCOMPARE(Marked(), QStringLiteral("[abc] abc"));
 
     document = ShowUntitledDocument();
@@ -340,9 +340,9 @@ void tst_frmFind::another_active_document_is_searched_afresh()
     // The dialog's next step goes on in this document: its cycle ends, and a new one begins.
     QString message;
     AnswerMessageBox(QMessageBox::Ok, &message);
-    QTest::mouseClick(window->cmdFindNext, Qt::LeftButton);
+    QTest::mouseClick(window->cmdFindNext(), Qt::LeftButton);
     QCOMPARE(message, QStringLiteral("Cannot find \"abc\""));
-    QTest::mouseClick(window->cmdFindNext, Qt::LeftButton);
+    QTest::mouseClick(window->cmdFindNext(), Qt::LeftButton);
     QCOMPARE(Marked(), QStringLiteral("xx [abc]"));
     QCOMPARE(::Marked(first->Buffer()), QStringLiteral("[abc] abc"));
 }
@@ -361,7 +361,7 @@ void tst_frmFind::toolbar_button_opens_the_window_beside_the_main_window()
     QVERIFY(window);
     const QRect main = fixture->window.frameGeometry();
     QCOMPARE(window->frameGeometry().topLeft(), QPoint(main.left() + main.width() / 2, main.top() + int(0.3 * main.height())));
-    QTRY_COMPARE(QApplication::focusWidget(), window->txtFind);
+    QTRY_COMPARE(QApplication::focusWidget(), window->txtFind());
 }
 
 QTEST_MAIN(tst_frmFind)
