@@ -64,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
     const SettingsFile reread = SettingsFile::Parse(written);
     Require(Same(parsed, reread), "a parsed file reads back the same after a write");
     Require(reread.Serialize() == written, "a written file is written the same again");
+    // The store moves an unreadable file aside before writing: never one it wrote itself.
+    Require(!reread.unreadable, "a written file is never taken for a damaged one");
 
     const SettingsFile built = Built(bytes);
     Require(Same(SettingsFile::Parse(built.Serialize()), built), "every storable entry round-trips");

@@ -38,6 +38,10 @@ WriteOutcome WriteFileSafely(const QString &path, const QByteArray &bytes,
 // user's file) is refused, ELOOP for a symlink and EEXIST otherwise, and left as it is.
 WriteOutcome WritePrivateFile(const QString &path, const QByteArray &bytes);
 
+// Creates the file path, mode 0600, holding bytes synced to the disk; never follows a link
+// and never replaces anything: EEXIST when the name is taken.
+WriteOutcome WriteNewFile(const QString &path, const QByteArray &bytes);
+
 // The failed outcome for errorNumber (EIO when it is 0), with the system's text for it.
 WriteOutcome FailedWrite(int errorNumber);
 

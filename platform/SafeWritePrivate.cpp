@@ -50,4 +50,19 @@ WriteOutcome WritePrivateFile(const QString &path, const QByteArray &bytes)
     return {};
 }
 
+WriteOutcome WriteNewFile(const QString &path, const QByteArray &bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const FileDescriptor file(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (file.Handle() < 0)
+        return FailedWrite(errno);
+    errno = 0;
+    if (!WriteWholeFile(file.Handle(), bytes)) {
+        const int error = errno;
+        ::unlink(name.constData());
+        return FailedWrite(error);
+    }
+    return {};
+}
+
 } // namespace modAPI

@@ -43,6 +43,7 @@ SettingsFile SettingsFile::Parse(const QByteArray &bytes)
     SettingsFile file;
     Section *current = nullptr;
     const QByteArray content = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    bool readLine = false;
     for (QByteArray line : content.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);
@@ -54,6 +55,7 @@ SettingsFile SettingsFile::Parse(const QByteArray &bytes)
                               && IsStorableSection(text.trimmed())
                           ? &file.FindOrAdd(text.trimmed())
                           : nullptr;
+            readLine = readLine || current != nullptr;
             continue;
         }
         const qsizetype equals = line.indexOf('=');
@@ -69,12 +71,14 @@ SettingsFile SettingsFile::Parse(const QByteArray &bytes)
         QString valueText;
         if (!DecodeStrict(key, keyText) || !IsStorableKey(keyText) || !DecodeStrict(value, valueText))
             continue;
+        readLine = true;
         bool duplicate = false;
         for (const auto &entry : std::as_const(current->entries))
             duplicate = duplicate || entry.first == keyText;
         if (!duplicate)
             current->entries.append({keyText, valueText});
     }
+    file.unreadable = !readLine && !content.trimmed().isEmpty();
     return file;
 }
 

@@ -19,6 +19,9 @@ struct SettingsFile {
         QList<QPair<QString, QString>> entries;
     };
     QList<Section> sections;
+    // The bytes held something besides blanks, but not one line read as a section or a key:
+    // not a settings file, or one damaged past reading.
+    bool unreadable = false;
 
     static SettingsFile Parse(const QByteArray &bytes);
     QByteArray Serialize() const;

@@ -4,6 +4,7 @@
 #include "platform/SafeWrite.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -21,6 +23,8 @@ constexpr int LockWaitMilliseconds = 100;
 // Retries do not wait at all; a holder that hangs loses its lock to QLockFile's stale rule.
 constexpr int RetryMilliseconds = 250;
 constexpr int FinalLockWaitMilliseconds = 2000;
+// Copies of damaged files kept in one day; past that the settings are not written.
+constexpr int LargestDamagedCopies = 100;
 
 SettingsStore::WarningHandler &Handler()
 {
@@ -81,6 +85,7 @@ void SettingsStore::UseFile(const QString &filePath)
     store.identityKnown = false;
     store.warnedRead = false;
     store.warnedWrite = false;
+    store.warnedDamaged = false;
 }
 
 QString SettingsStore::DefaultPath()
@@ -103,6 +108,7 @@ bool SettingsStore::Refresh() const
     identity = now;
     identityKnown = true;
     onDisk = {};
+    damaged.clear();
     problem = Problem::None;
     if (now.kind == Kind::Other) {
         problem = Problem::NotRegular;
@@ -114,6 +120,8 @@ bool SettingsStore::Refresh() const
         if (read.status == modAPI::ReadOutcome::Status::Read) {
             onDisk = SettingsFile::Parse(read.bytes);
             ++parses;
+            if (onDisk.unreadable)
+                damaged = read.bytes;
         } else {
             problem = read.status == modAPI::ReadOutcome::Status::TooLarge ? Problem::TooLarge : Problem::Unreadable;
         }
@@ -223,6 +231,10 @@ bool SettingsStore::Flush(int lockWaitMilliseconds)
         view = onDisk;
         return true; // nothing changed: the file is left as it is
     }
+    if (!damaged.isEmpty() && !MoveDamagedAside()) {
+        identityKnown = false;
+        return false;
+    }
     const modAPI::WriteOutcome written = modAPI::WriteFileSafely(path, bytes);
     if (!written.ok) {
         identityKnown = false;
@@ -233,6 +245,33 @@ bool SettingsStore::Flush(int lockWaitMilliseconds)
     onDisk = latest;
     view = latest;
     identity = modAPI::IdentifyFile(path);
+    return true;
+}
+
+// Keeps a copy of a file that no line of could be read under a name of its own, so the new
+// file written in its place loses nothing of it (it may be a file of another program, or
+// one to repair by hand).
+bool SettingsStore::MoveDamagedAside()
+{
+    const QString stem = path + QStringLiteral(".damaged-") + QDate::currentDate().toString(Qt::ISODate);
+    QString aside;
+    modAPI::WriteOutcome kept;
+    for (int copy = 1; copy <= LargestDamagedCopies; ++copy) {
+        aside = copy == 1 ? stem : stem + QLatin1Char('-') + QString::number(copy);
+        kept = modAPI::WriteNewFile(aside, damaged);
+        if (kept.errorNumber != EEXIST)
+            break;
+    }
+    if (!kept.ok) {
+        Warn(warnedWrite, QStringLiteral("Korvel: the settings could not be saved: %1 holds no readable line and could not "
+                                         "be kept as %2: %3")
+                              .arg(path, aside, kept.description));
+        return false;
+    }
+    damaged.clear();
+    Warn(warnedDamaged, QStringLiteral("Korvel: the settings file %1 held no line that could be read; it was moved aside "
+                                       "to %2 and a new one written.")
+                            .arg(path, aside));
     return true;
 }
 

@@ -75,6 +75,8 @@ private:
     // Writes the pending changes; false when the file cannot be written.
     bool Flush(int lockWaitMilliseconds);
     void RetryLater();
+    // Copies the unreadable file aside before it is replaced; false when it cannot be kept.
+    bool MoveDamagedAside();
     void Warn(bool &warned, const QString &text) const;
 
     QString path;
@@ -86,6 +88,8 @@ private:
     mutable int parses = 0;
     mutable bool warnedRead = false;
     bool warnedWrite = false;
+    bool warnedDamaged = false;
+    mutable QByteArray damaged; // the file's bytes while no line of it could be read
     Changes pending;
     std::unique_ptr<QTimer> retry;
 };

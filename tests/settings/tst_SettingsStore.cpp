@@ -5,9 +5,11 @@
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTextStream>
 #include <QtTest>
 
@@ -152,6 +154,8 @@ private Q_SLOTS:
     void live_lock_holder_defers_the_write();
     void unwritable_file_warns_once_data();
     void unwritable_file_warns_once();
+    void file_without_a_readable_line_is_moved_aside_data();
+    void file_without_a_readable_line_is_moved_aside();
 };
 
 void tst_SettingsStore::values_round_trip_exactly_data()
@@ -633,6 +637,48 @@ void tst_SettingsStore::unwritable_file_warns_once()
     const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
     QCOMPARE(errors.count(QStringLiteral("Korvel: the settings could not be saved")), 1);
     QCOMPARE(environment.SettingsText(), QStringLiteral("[Web]\nDefaultExt=.html\n"));
+}
+
+void tst_SettingsStore::file_without_a_readable_line_is_moved_aside_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray random(64 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(25);
+    for (char &byte : random)
+        byte = static_cast<char>(generator.bounded(256));
+    QTest::newRow("random_bytes") << random;
+    QTest::newRow("comments_only") << QByteArray("; my own notes\n# kept by hand\n");
+    QTest::newRow("another_program_s_file") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR");
+}
+
+// A file no line of which reads as a section or key is not written over: the first write
+// keeps it under a name of its own, says so once, and a copy of the same day stays too.
+void tst_SettingsStore::file_without_a_readable_line_is_moved_aside()
+{
+    QFETCH(QByteArray, bytes);
+    TestEnvironment environment;
+    const QString path = environment.SettingsPath();
+    WriteBytes(path, bytes);
+    const QString aside = path + QStringLiteral(".damaged-") + QDate::currentDate().toString(Qt::ISODate);
+    WriteBytes(aside, "an earlier copy\n");
+
+    QProcess child;
+    for (int start = 0; start < 2; ++start) { // the second start finds a readable file
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--read-and-write"), path});
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.readAllStandardOutput(), start == 0 ? QByteArray("read=absent saved=true\n") : QByteArray("read=.jsp saved=true\n"));
+        const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+        QCOMPARE(errors.count(QStringLiteral("Korvel: the settings file %1 held no line that could be read; it was moved "
+                                             "aside to %2-2 and a new one written.").arg(path, aside)),
+                 start == 0 ? 1 : 0);
+    }
+    QCOMPARE(environment.SettingsText(), QStringLiteral("[Web]\nDefaultExt=.jsp\n\n"));
+    QVERIFY(ReadBytes(aside + QStringLiteral("-2")) == bytes);
+    struct stat copy {};
+    QCOMPARE(::stat(QFile::encodeName(aside + QStringLiteral("-2")).constData(), &copy), 0);
+    QCOMPARE(copy.st_mode & 0777, mode_t(0600));
+    QCOMPARE(ReadBytes(aside), QByteArray("an earlier copy\n"));
+    QVERIFY(!QFileInfo::exists(aside + QStringLiteral("-3")));
 }
 
 int main(int argc, char **argv)
