@@ -77,10 +77,19 @@ WriteOutcome WriteFileSafely(const QString &path, const QByteArray &bytes, Missi
     const bool existed = ::stat(QFile::encodeName(target.path).constData(), &old) == 0;
     if (existed && !S_ISREG(old.st_mode))
         return S_ISDIR(old.st_mode) ? FailedWrite(EISDIR) : WriteOutcome{false, EINVAL, QStringLiteral("Not a regular file"), {}};
-    RemoveStaleTemporaries(target.path);
-    if (existed && old.st_nlink > 1)
-        return WriteInPlace(target.path, bytes);
-    return Replace(target.path, bytes, existed ? &old : nullptr);
+    // A killed in-place save through another of the file's names left its backup beside that name.
+    QByteArray unused;
+    const QString interrupted = existed ? RewritingBackup(target.path, &unused) : QString();
+    const WriteOutcome outcome = existed && old.st_nlink > 1 ? WriteInPlace(target.path, bytes)
+                                                             : Replace(target.path, bytes, existed ? &old : nullptr);
+    // Only once the file is whole: the backup of a killed in-place save may be all that holds
+    // its old text until then.
+    if (outcome.ok) {
+        RemoveStaleTemporaries(target.path);
+        if (!interrupted.isEmpty())
+            RemoveStaleTemporaries(TemporaryFor(interrupted));
+    }
+    return outcome;
 }
 
 } // namespace modAPI

@@ -21,8 +21,8 @@ enum class MissingLinkTarget { Create, Refuse };
 // Replaces the contents of the file at path with bytes so that the old contents survive any
 // failure. A file with one name gets a temporary file "NAME.XXXXXX" beside it, synced and
 // renamed over it, carrying the old file's owner, mode (setgid included), user extended
-// attributes and ACL; temporaries of ours that a killed save of the same file left behind
-// are removed first. A file with several hard links is written in place, so that every
+// attributes and ACL; temporaries and backups of ours that a killed save of the same file
+// left behind are removed once the file is whole. A file with several hard links is written in place, so that every
 // name keeps the new text, after a backup copy that is read back and compared; a failed
 // write puts the old bytes back. A symlink is written through (the link stays); a cyclic
 // one is refused (ELOOP); a dangling one gets its target created only with

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -15,6 +15,7 @@ namespace modAPI {
 namespace {
 
 constexpr char SaveMark[] = "user.korvel.saving";
+constexpr char RewriteMark[] = "user.korvel.rewriting";
 constexpr char AccessAcl[] = "system.posix_acl_access";
 
 QByteArray NameOf(const QString &path)
@@ -25,7 +26,7 @@ QByteArray NameOf(const QString &path)
 // The attributes a replaced file keeps; our mark never travels.
 bool Kept(const QByteArray &attribute)
 {
-    return (attribute.startsWith("user.") && attribute != SaveMark) || attribute == AccessAcl;
+    return (attribute.startsWith("user.") && attribute != SaveMark && attribute != RewriteMark) || attribute == AccessAcl;
 }
 
 // Reads a list or value whose size the call reports when given no room; empty when there is
@@ -56,6 +57,26 @@ QList<QByteArray> KeptAttributes(const QByteArray &list)
             names.append(name);
     }
     return names;
+}
+
+// A file named path + "." + six letters or digits, owned by this user, that carries our mark
+// for path.
+bool IsTemporaryOf(const QString &candidate, const QString &path)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    const QString candidateName = QFileInfo(candidate).fileName();
+    if (candidateName.size() != fileName.size() + 7 || !candidateName.startsWith(fileName + QLatin1Char('.')))
+        return false;
+    for (const QChar character : QStringView(candidateName).right(6)) {
+        if (character.unicode() > 0x7f || !character.isLetterOrNumber())
+            return false;
+    }
+    const QByteArray name = NameOf(candidate);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+        return false;
+    return ReadSized([&](char *bytes, size_t room) { return ::lgetxattr(name.constData(), SaveMark, bytes, room); })
+        == NameOf(fileName);
 }
 
 } // namespace
@@ -92,23 +113,49 @@ void UnmarkSaved(const QString &path)
     ::removexattr(NameOf(path).constData(), SaveMark);
 }
 
+void MarkRewriting(int descriptor, const QString &backup, const QByteArray &newHash)
+{
+    const QByteArray value = newHash.toHex() + ' ' + NameOf(backup);
+    ::fsetxattr(descriptor, RewriteMark, value.constData(), value.size(), 0);
+}
+
+void UnmarkRewriting(int descriptor)
+{
+    ::fremovexattr(descriptor, RewriteMark);
+}
+
+QString RewritingBackup(const QString &path, QByteArray *newHash)
+{
+    const QByteArray name = NameOf(path);
+    const QByteArray value = ReadSized([&](char *bytes, size_t room) { return ::lgetxattr(name.constData(), RewriteMark, bytes, room); });
+    const qsizetype space = value.indexOf(' ');
+    if (space < 0)
+        return QString();
+    const QString backup = QFile::decodeName(value.mid(space + 1));
+    // The backup is a temporary of ours for a name of this very file, which may be another of
+    // its hard links.
+    const QString savedName = TemporaryFor(backup);
+    struct stat saved {};
+    struct stat file {};
+    if (!IsTemporaryOf(backup, savedName) || ::stat(NameOf(savedName).constData(), &saved) != 0
+        || ::stat(name.constData(), &file) != 0 || saved.st_dev != file.st_dev || saved.st_ino != file.st_ino)
+        return QString();
+    *newHash = QByteArray::fromHex(value.left(space));
+    return backup;
+}
+
+QString TemporaryFor(const QString &temporary)
+{
+    return temporary.chopped(std::min<qsizetype>(temporary.size(), 7)); // "." and six letters or digits
+}
+
 void RemoveStaleTemporaries(const QString &path)
 {
     const QFileInfo file(path);
-    const QByteArray mark = NameOf(file.fileName());
-    const QRegularExpression temporaryName(QStringLiteral("^") + QRegularExpression::escape(file.fileName())
-                                           + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
     const QDir folder = file.absoluteDir();
     for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)) {
-        if (!temporaryName.match(entry).hasMatch())
-            continue;
-        const QByteArray candidate = NameOf(folder.filePath(entry));
-        struct stat status {};
-        if (::lstat(candidate.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
-            continue;
-        const QByteArray owner = ReadSized([&](char *bytes, size_t room) { return ::lgetxattr(candidate.constData(), SaveMark, bytes, room); });
-        if (owner == mark)
-            ::unlink(candidate.constData());
+        if (IsTemporaryOf(folder.filePath(entry), path))
+            ::unlink(NameOf(folder.filePath(entry)).constData());
     }
 }
 

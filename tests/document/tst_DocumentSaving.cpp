@@ -1,4 +1,5 @@
 #include "document/DocumentFile.h"
+#include "platform/SafeWriteInPlace.h"
 #include "support/FileFaults.h"
 #include "support/TestEnvironment.h"
 
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void file_size_limit_fails_the_save_data();
     void file_size_limit_fails_the_save();
     void killed_save_leaves_no_temporary_after_the_next();
+    void killed_in_place_save_names_its_backup();
 };
 
 void tst_DocumentSaving::special_targets_refused_on_save_data()
@@ -503,6 +505,42 @@ void tst_DocumentSaving::killed_save_leaves_no_temporary_after_the_next()
     QCOMPARE(FolderEntries(environment.Folder()),
              QStringList({"Hello.java", "Hello.java.Ab12Cd", "Hello.java.backup", "Other.java.Zz9Zz9"}));
     QCOMPARE(environment.ReadFile(environment.Folder() + QStringLiteral("Hello.java.backup")), QByteArray("mine\n"));
+}
+
+// Killed halfway through writing a hard-linked file in place: every name holds new text at
+// the head and old at the tail. The file names the backup of its old bytes until a save
+// makes it whole, and that save clears the backup away.
+void tst_DocumentSaving::killed_in_place_save_names_its_backup()
+{
+    TestEnvironment environment;
+    const QByteArray old = QByteArray("old line\n").repeated(500);
+    const QString path = environment.WriteFile(QStringLiteral("Hello.java"), old);
+    const QString second = HardLink(path, QStringLiteral("Second.java"));
+    const QString link = environment.Folder() + QStringLiteral("Link.java");
+    QVERIFY(QFile::link(path, link));
+
+    QProcess child;
+    child.setProcessEnvironment(WithFaults({QStringLiteral("KORVEL_KILL_IN_LINKED_WRITE")}));
+    QVERIFY(RunChild(child, {QStringLiteral("--write-document"), path, QStringLiteral("4000")}));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    const QByteArray mix = environment.ReadFile(second);
+    QVERIFY(mix.startsWith("xxx") && mix.endsWith("old line\n"));
+    QCOMPARE(environment.ReadFile(path), mix);
+
+    const QString backup = modAPI::InterruptedSaveBackup(path);
+    QVERIFY(QFileInfo(backup).fileName().contains(QRegularExpression(QStringLiteral("^Hello\\.java\\.[A-Za-z0-9]{6}$"))));
+    QCOMPARE(environment.ReadFile(backup), old);
+    QCOMPARE(modAPI::InterruptedSaveBackup(second), backup);
+    QCOMPARE(modAPI::InterruptedSaveBackup(link), backup);
+    // A failed save does not make it whole: the backup stays named.
+    DocumentFormat format;
+    QVERIFY(!WriteDocument(environment.Folder() + QStringLiteral("missing/Hello.java"), NewText, format).ok);
+    QCOMPARE(modAPI::InterruptedSaveBackup(path), backup);
+
+    QVERIFY(WriteDocument(second, NewText, format).ok);
+    QCOMPARE(environment.ReadFile(path), NewBytes);
+    QVERIFY(modAPI::InterruptedSaveBackup(path).isEmpty());
+    QCOMPARE(FolderEntries(environment.Folder()), QStringList({"Hello.java", "Link.java", "Second.java"}));
 }
 
 int main(int argc, char **argv)

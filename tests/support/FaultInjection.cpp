@@ -1,7 +1,8 @@
 // Preloaded (LD_PRELOAD) into a child that saves a file, to make the disk fail on demand:
 // with KORVEL_FAIL_SYNC set fdatasync fails with EIO, with KORVEL_FAIL_WRITE so does every
 // write to a regular file, and with KORVEL_KILL_AT_RENAME the process is killed (SIGKILL)
-// when it renames a file. With KORVEL_COUNT_SYNC each fsync and fdatasync is told on
+// when it renames a file; with KORVEL_KILL_IN_LINKED_WRITE it is killed halfway through a
+// write to a file with several hard links. With KORVEL_COUNT_SYNC each fsync and fdatasync is told on
 // standard error as a line "sync". Writes to pipes and terminals still go through, so the
 // child can report.
 #include <cerrno>
@@ -17,6 +18,17 @@ bool FailsWrite(int descriptor)
 {
     struct stat status {};
     return std::getenv("KORVEL_FAIL_WRITE") && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Writes half of what a write to a hard-linked file asks for and kills the process.
+void KillInLinkedWrite(int descriptor, const void *buffer, size_t count, off_t offset)
+{
+    struct stat status {};
+    if (!std::getenv("KORVEL_KILL_IN_LINKED_WRITE") || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
+        || status.st_nlink < 2)
+        return;
+    ::syscall(SYS_pwrite64, descriptor, buffer, count / 2, offset);
+    ::kill(::getpid(), SIGKILL);
 }
 
 void CountSync()
@@ -56,6 +68,7 @@ ssize_t write(int descriptor, const void *buffer, size_t count)
 
 ssize_t pwrite(int descriptor, const void *buffer, size_t count, off_t offset)
 {
+    KillInLinkedWrite(descriptor, buffer, count, offset);
     if (FailsWrite(descriptor)) {
         errno = EIO;
         return -1;
