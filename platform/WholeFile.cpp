@@ -1,6 +1,5 @@
 #include "platform/WholeFile.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -28,7 +27,8 @@ bool ReadWholeFile(int descriptor, QByteArray &bytes, qint64 limit)
     bytes.clear();
     char chunk[65536];
     while (bytes.size() <= limit) {
-        const qint64 room = std::min<qint64>(sizeof chunk, limit + 1 - bytes.size());
+        const qint64 left = limit - bytes.size(); // one more than this is read
+        const qint64 room = left >= qint64(sizeof chunk) ? qint64(sizeof chunk) : left + 1;
         const ssize_t count = ::pread(descriptor, chunk, room, bytes.size());
         if (count < 0 && errno == EINTR)
             continue;

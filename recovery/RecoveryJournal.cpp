@@ -1,22 +1,16 @@
 #include "recovery/RecoveryJournal.h"
 
-#include "platform/SafeRead.h"
 #include "platform/SafeWrite.h"
 #include "platform/modAPI.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <algorithm>
 
 namespace {
 
 constexpr int PauseDelay = 3000;
 constexpr qint64 LongestDelay = 30000;
 const QString Suffix = QStringLiteral(".recovery");
-// Far above any text a document holds; a larger file is not ours.
-constexpr qint64 LargestRecoveryFile = qint64(1) << 30;
 
 } // namespace
 
@@ -62,25 +56,4 @@ void RecoveryJournal::Remove()
     // Only a file of ours goes; whatever else took the name is left for the next start to show.
     if (const QString path = Path(); !path.isEmpty() && QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())
         QFile::remove(path);
-}
-
-QStringList RecoveryJournal::LeftBehind()
-{
-    const QString folder = modAPI::PerUserStateFolder(false);
-    if (folder.isEmpty())
-        return {};
-    QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*") + Suffix}, QDir::Files, QDir::Time | QDir::Reversed);
-    QStringList paths;
-    for (const QFileInfo &file : std::as_const(files)) {
-        const RecoveryRead read = Read(file.absoluteFilePath());
-        if (!modAPI::IsRunning(read.record.process))
-            paths.append(file.absoluteFilePath());
-    }
-    return paths;
-}
-
-RecoveryRead RecoveryJournal::Read(const QString &path)
-{
-    const modAPI::ReadOutcome read = modAPI::ReadRegularFile(path, LargestRecoveryFile);
-    return read.status == modAPI::ReadOutcome::Status::Read ? RecoveryRead::Decode(read.bytes) : RecoveryRead{};
 }

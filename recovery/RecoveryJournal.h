@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QStringList>
 #include <QTimer>
 
 // The recovery file of one document with unsaved changes, in the per-user state folder.
@@ -25,12 +24,6 @@ public:
     void Remove();
     // The file's path, "" when the state folder cannot be used.
     QString Path() const;
-
-    // The recovery files in the state folder that were written by editors no longer
-    // running, oldest first.
-    static QStringList LeftBehind();
-    // Reads the recovery file at path; not intact when it cannot be read at all.
-    static RecoveryRead Read(const QString &path);
 
 Q_SIGNALS:
     // Time to write: the owner calls Write with the document's text, or Remove.

@@ -6,50 +6,100 @@
 #include "frame/Application.h"
 #include "frame/FileOpener.h"
 #include "frame/Frame.h"
+#include "recovery/LeftBehindRecord.h"
 #include "recovery/PadRecovery.h"
-#include "recovery/RecoveryJournal.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
 
-enum class Problem { None, Damaged, OriginalChanged };
+using Condition = LeftBehindRecord::Condition;
 
-Problem ProblemOf(const RecoveryRead &read)
+// Lines of the question about unusable recovery files; the rest are counted.
+constexpr int LongestList = 10;
+
+enum class Answer { Recover, Discard, Keep };
+
+QString NameOf(const RecoveryRecord &record)
 {
-    if (!read.intact)
-        return Problem::Damaged;
-    const RecoveryRecord &record = read.record;
-    if (record.file.isEmpty())
-        return Problem::None;
-    // An open document of the file, or a file that changed since, must not take the text blindly.
-    if (record.original.StateOf(record.file) != DiskState::Unchanged
-        || Application::Current().Documents().WithFile(record.file) != nullptr)
-        return Problem::OriginalChanged;
-    return Problem::None;
+    return record.file.isEmpty() ? QStringLiteral("Untitled") : record.file;
 }
 
-QString QuestionText(const RecoveryRecord &record, Problem problem)
+// An open document of the file, or a file that changed since, must not take the text blindly.
+bool OriginalChanged(const RecoveryRecord &record)
 {
-    const QString name = record.file.isEmpty() ? QStringLiteral("Untitled") : record.file;
-    switch (problem) {
-    case Problem::None:
-        break;
-    case Problem::Damaged:
-        return QStringLiteral("The recovery file of [") + name
-            + QStringLiteral("] is damaged, so its text is not put back into its file.\nRecover opens what could be "
-                             "read as an untitled document.");
-    case Problem::OriginalChanged:
-        return QStringLiteral("The file [") + name
+    return !record.file.isEmpty()
+        && (record.original.StateOf(record.file) != DiskState::Unchanged
+            || Application::Current().Documents().WithFile(record.file) != nullptr);
+}
+
+QString QuestionText(const RecoveryRecord &record, bool changed)
+{
+    if (changed) {
+        return QStringLiteral("The file [") + NameOf(record)
             + QStringLiteral("] has changed since its unsaved changes were recorded, so they are not put back into "
                              "it.\nRecover opens them as an untitled document.");
     }
-    return QStringLiteral("[") + name
+    return QStringLiteral("[") + NameOf(record)
         + QStringLiteral("] has unsaved changes from an editor that is no longer running.\nDo you want to recover "
                          "them?");
+}
+
+bool HasText(const LeftBehindRecord &left)
+{
+    return left.State() == Condition::Damaged && !left.Contents().record.text.isEmpty();
+}
+
+// One line of the list of recovery files that cannot be put back.
+QString ListLine(const LeftBehindRecord &left)
+{
+    switch (left.State()) {
+    case Condition::Intact:
+    case Condition::Damaged:
+        break;
+    case Condition::TooLarge:
+        return QStringLiteral("[") + NameOf(left.Contents().record) + QStringLiteral("] is too large to be read");
+    case Condition::NotAFile:
+        return QStringLiteral("[") + QFileInfo(left.Path()).fileName()
+            + QStringLiteral("] is not a recovery file but a link or a special file");
+    }
+    return QStringLiteral("[") + NameOf(left.Contents().record) + QStringLiteral("] is damaged");
+}
+
+// What is said, once, of all the recovery files that cannot be put back into their files.
+QString UnusableText(const std::vector<LeftBehindRecord *> &unusable, bool recoverable)
+{
+    if (unusable.size() == 1 && unusable.front()->State() == Condition::Damaged) {
+        return QStringLiteral("The recovery file of [") + NameOf(unusable.front()->Contents().record)
+            + QStringLiteral("] is damaged, so its text is not put back into its file.\nRecover opens what could be "
+                             "read as an untitled document.");
+    }
+    QString text = QStringLiteral("These recovery files of editors that are no longer running cannot be put back "
+                                  "into their files:");
+    for (std::size_t index = 0; index < unusable.size() && index < LongestList; ++index)
+        text += QLatin1Char('\n') + ListLine(*unusable.at(index));
+    if (unusable.size() > LongestList)
+        text += QStringLiteral("\n... and ") + QString::number(unusable.size() - LongestList) + QStringLiteral(" more");
+    if (recoverable)
+        text += QStringLiteral("\nRecover opens what could be read of the damaged ones as untitled documents.");
+    return text;
+}
+
+// Keep, Escape and the close button keep the files for the next start.
+Answer Ask(Frame &frame, QMessageBox::Icon icon, const QString &text, bool recoverable)
+{
+    QMessageBox box(icon, QStringLiteral("Korvel"), text, QMessageBox::NoButton, frame.DialogOwner());
+    QPushButton *recover = recoverable ? box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole) : nullptr;
+    QPushButton *discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton *keep = box.addButton(QStringLiteral("&Keep"), QMessageBox::RejectRole);
+    box.setEscapeButton(keep);
+    box.setDefaultButton(recoverable ? recover : keep);
+    box.exec();
+    if (box.clickedButton() != nullptr && box.clickedButton() == recover)
+        return Answer::Recover;
+    return box.clickedButton() == discard ? Answer::Discard : Answer::Keep;
 }
 
 frmPad *OpenRecovered(Frame &frame, const RecoveryRecord &record, bool withFile)
@@ -69,6 +119,14 @@ frmPad *OpenRecovered(Frame &frame, const RecoveryRecord &record, bool withFile)
     return document;
 }
 
+// The new document's own recovery file is written before the old one goes.
+void Recover(Frame &frame, LeftBehindRecord &left, bool withFile)
+{
+    if (PadRecovery *journal = PadRecovery::Of(OpenRecovered(frame, left.Contents().record, withFile)))
+        journal->WriteNow();
+    left.Remove();
+}
+
 } // namespace
 
 void OfferRecoveredDocuments()
@@ -76,27 +134,42 @@ void OfferRecoveredDocuments()
     Frame *frame = Application::Current().MainFrame();
     if (frame == nullptr)
         return;
-    for (const QString &path : RecoveryJournal::LeftBehind()) {
-        // An editor killed while it made the file leaves it empty: there is nothing to offer.
-        if (QFileInfo(path).size() == 0) {
-            QFile::remove(path);
+    std::vector<LeftBehindRecord> records = LeftBehindRecord::ClaimAll();
+    std::vector<LeftBehindRecord *> unusable;
+    for (LeftBehindRecord &left : records) {
+        if (left.State() != Condition::Intact) {
+            unusable.push_back(&left);
             continue;
         }
-        const RecoveryRead read = RecoveryJournal::Read(path);
-        const Problem problem = ProblemOf(read);
-        QMessageBox box(problem == Problem::None ? QMessageBox::Question : QMessageBox::Warning, QStringLiteral("Korvel"),
-                        QuestionText(read.record, problem), QMessageBox::NoButton, frame->DialogOwner());
-        QPushButton *recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
-        QPushButton *discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
-        box.setDefaultButton(recover);
-        box.exec();
-        if (box.clickedButton() == recover) {
-            // The new document's own recovery file is written before the old one goes.
-            if (PadRecovery *journal = PadRecovery::Of(OpenRecovered(*frame, read.record, problem == Problem::None)))
-                journal->WriteNow();
-            QFile::remove(path);
-        } else if (box.clickedButton() == discard) {
-            QFile::remove(path);
+        const RecoveryRecord &record = left.Contents().record;
+        const bool changed = OriginalChanged(record);
+        switch (Ask(*frame, changed ? QMessageBox::Warning : QMessageBox::Question, QuestionText(record, changed), true)) {
+        case Answer::Recover:
+            // A text without a file goes back as an untitled document, whose Save asks for a name.
+            Recover(*frame, left, !changed && !record.file.isEmpty());
+            break;
+        case Answer::Discard:
+            left.Remove();
+            break;
+        case Answer::Keep:
+            break;
         }
+    }
+    if (unusable.empty())
+        return;
+    const bool recoverable = std::any_of(unusable.begin(), unusable.end(), [](const LeftBehindRecord *left) { return HasText(*left); });
+    switch (Ask(*frame, QMessageBox::Warning, UnusableText(unusable, recoverable), recoverable)) {
+    case Answer::Recover:
+        for (LeftBehindRecord *left : unusable) {
+            if (HasText(*left))
+                Recover(*frame, *left, false);
+        }
+        break;
+    case Answer::Discard:
+        for (LeftBehindRecord *left : unusable)
+            left->Remove();
+        break;
+    case Answer::Keep:
+        break;
     }
 }

@@ -6,6 +6,7 @@
 #include "recovery/RecoveryJournal.h"
 #include "editor/frmPad.h"
 #include "support/ModalAnswer.h"
+#include "support/RecoveryFiles.h"
 #include "support/TestEnvironment.h"
 #include "platform/modAPI.h"
 
@@ -123,7 +124,7 @@ QString tst_CrashRecovery::KillAfterTyping(const QString &path)
 
     const QString journal = StateFolder() + QString::number(pid) + QStringLiteral("-1.recovery");
     QDeadlineTimer deadline(20000);
-    while (RecoveryJournal::Read(journal).record.text != Recovered && !deadline.hasExpired())
+    while (ReadRecoveryFile(journal).record.text != Recovered && !deadline.hasExpired())
         QTest::qWait(50);
     editor.kill();
     editor.waitForFinished();
@@ -145,7 +146,7 @@ void tst_CrashRecovery::killed_editor_leaves_its_text_for_the_next_start()
     QVERIFY(!journal.isEmpty());
     QCOMPARE(Mode(journal), mode_t(0600));
     QCOMPARE(Mode(StateFolder()), mode_t(0700));
-    QCOMPARE(RecoveryJournal::LeftBehind(), QStringList{journal});
+    QCOMPARE(LeftBehindPaths(), QStringList{journal});
     QCOMPARE(environment->ReadFile(path), OnDisk); // nothing saved
 
     Application program;
@@ -163,7 +164,7 @@ void tst_CrashRecovery::killed_editor_leaves_its_text_for_the_next_start()
     frmPad *document = Application::Current().Documents().WithFile(path);
     if (!recover) {
         QVERIFY(!document);
-        QCOMPARE(RecoveryJournal::LeftBehind(), QStringList());
+        QCOMPARE(LeftBehindPaths(), QStringList());
         return;
     }
     QVERIFY(document);
@@ -171,7 +172,7 @@ void tst_CrashRecovery::killed_editor_leaves_its_text_for_the_next_start()
     QVERIFY(document->Modified());
     QCOMPARE(document->Environment(), DocumentEnvironment::Java);
     // Journalled again at once under this editor, so a second crash loses nothing either.
-    QCOMPARE(RecoveryJournal::Read(PadRecovery::Of(document)->Path()).record.text, Recovered);
+    QCOMPARE(ReadRecoveryFile(PadRecovery::Of(document)->Path()).record.text, Recovered);
     QVERIFY(document->Save());
     QCOMPARE(environment->ReadFile(path), Typed.toUtf8() + OnDisk); // its CR LF style kept
     QVERIFY(!QFile::exists(PadRecovery::Of(document)->Path()));

@@ -1,5 +1,6 @@
 #include "recovery/RecoveryJournal.h"
 #include "support/FileFaults.h"
+#include "support/RecoveryFiles.h"
 #include "support/TestEnvironment.h"
 #include "platform/modAPI.h"
 
@@ -115,18 +116,18 @@ void tst_RecoveryRecord::journal_is_private_and_only_left_behind_files_are_offer
     QCOMPARE(Mode(path), mode_t(0600));
     QCOMPARE(Mode(QFileInfo(path).absolutePath()), mode_t(0700));
     QCOMPARE(Mode(environment.Folder() + QStringLiteral("state")), mode_t(0700));
-    QVERIFY(RecoveryJournal::Read(path).intact);
+    QVERIFY(ReadRecoveryFile(path).intact);
     QVERIFY(journal.Write(Sample())); // rewritten, still private
     QCOMPARE(Mode(path), mode_t(0600));
 
     // This editor still runs: its file is not offered; one of an ended editor is.
-    QCOMPARE(RecoveryJournal::LeftBehind(), QStringList());
+    QCOMPARE(LeftBehindPaths(), QStringList());
     RecoveryRecord left = Sample();
     left.process = EndedProcess();
     QVERIFY(left.process.pid > 0);
     const QString leftPath = QFileInfo(path).absolutePath() + QStringLiteral("/1-1.recovery");
     environment.WriteFile(QStringLiteral("state/korvel/1-1.recovery"), left.Encode());
-    QCOMPARE(RecoveryJournal::LeftBehind(), QStringList{leftPath});
+    QCOMPARE(LeftBehindPaths(), QStringList{leftPath});
 
     journal.Remove();
     QVERIFY(!QFile::exists(path));
@@ -210,7 +211,7 @@ void tst_RecoveryRecord::journal_write_syncs_once()
     QCOMPARE(child.exitCode(), 0);
     const QStringList written = FolderEntries(environment.Folder() + QStringLiteral("state/korvel"));
     QCOMPARE(written.size(), 1);
-    QVERIFY(RecoveryJournal::Read(environment.Folder() + QStringLiteral("state/korvel/") + written.constFirst()).intact);
+    QVERIFY(ReadRecoveryFile(environment.Folder() + QStringLiteral("state/korvel/") + written.constFirst()).intact);
     QCOMPARE(child.readAllStandardError().count("sync\n"), 1);
 }
 
