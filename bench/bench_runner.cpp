@@ -77,7 +77,7 @@ double RunnerMilliseconds(const QString &path, int &paints)
     frmCompile window;
     window.show();
     PaintCounter counter;
-    window.txtOutput->viewport()->installEventFilter(&counter);
+    window.txtOutput()->viewport()->installEventFilter(&counter);
     QCoreApplication::processEvents();
     counter.paints = 0;
     QElapsedTimer clock;

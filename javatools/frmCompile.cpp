@@ -14,6 +14,7 @@
 #include "javatools/frmViewApplet.h"
 #include "document/modJava.h"
 #include "platform/modAPI.h"
+#include "widgets/ScreenCentre.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -45,34 +46,34 @@ QString EncodingOf(const frmPad &document)
 
 frmCompile::frmCompile(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      txtOutput(new QPlainTextEdit(this)), cmdClose(new QPushButton(QStringLiteral("Close"), this)), prompts(parent),
+      output(new QPlainTextEdit(this)), closeButton(new QPushButton(QStringLiteral("Close"), this)), prompts(parent),
       showTimer(new QTimer(this)), flushTimer(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Debug Window"));
-    txtOutput->setObjectName(QStringLiteral("txtOutput"));
-    txtOutput->setAccessibleName(QStringLiteral("Output"));
-    txtOutput->setReadOnly(true);
-    txtOutput->setUndoRedoEnabled(false); // output is never undone; the record would only cost
-    txtOutput->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    txtOutput->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtOutput->setFont(DocumentFont(8.25));
-    QPalette colours = txtOutput->palette();
+    output->setObjectName(QStringLiteral("txtOutput"));
+    output->setAccessibleName(QStringLiteral("Output"));
+    output->setReadOnly(true);
+    output->setUndoRedoEnabled(false); // output is never undone; the record would only cost
+    output->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    output->setLineWrapMode(QPlainTextEdit::NoWrap);
+    output->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    output->setFont(DocumentFont(8.25));
+    QPalette colours = output->palette();
     colours.setColor(QPalette::Text, Qt::black);
-    txtOutput->setPalette(colours);
-    txtOutput->viewport()->installEventFilter(this);
-    connect(txtOutput, &QPlainTextEdit::textChanged, this, [this] { txtOutput->moveCursor(QTextCursor::End); });
+    output->setPalette(colours);
+    output->viewport()->installEventFilter(this);
+    connect(output, &QPlainTextEdit::textChanged, this, [this] { output->moveCursor(QTextCursor::End); });
 
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setDefault(true);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    closeButton->setObjectName(QStringLiteral("cmdClose"));
+    closeButton->setDefault(true);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     setFixedSize(screen.width() * 7 / 10, screen.height() / 2);
-    txtOutput->setGeometry(8, 8, width() - 16, height() - 48);
-    cmdClose->setGeometry(width() - 129, height() - 33, 121, 25);
-    move(screen.center() - rect().center());
+    output->setGeometry(8, 8, width() - 16, height() - 48);
+    closeButton->setGeometry(width() - 129, height() - 33, 121, 25);
+    CentreOnScreen(this);
 
     flushTimer->setSingleShot(true);
     flushTimer->setInterval(0);
@@ -155,7 +156,7 @@ void frmCompile::Compile(frmPad *target, RunType type)
         return;
     }
     if (succeeded && result.isEmpty())
-        txtOutput->setPlainText(QStringLiteral("File [") + packageRoot + relative + QStringLiteral("] compiled successfully."));
+        output->setPlainText(QStringLiteral("File [") + packageRoot + relative + QStringLiteral("] compiled successfully."));
     hide(); // shown while the compiler ran: shown again, modal
     exec();
 }
@@ -185,7 +186,7 @@ void frmCompile::Flush()
 {
     if (pending.isEmpty())
         return;
-    QTextCursor end(txtOutput->document());
+    QTextCursor end(output->document());
     end.movePosition(QTextCursor::End);
     end.insertText(pending);
     pending.clear();
@@ -195,7 +196,7 @@ void frmCompile::Flush()
 
 QString frmCompile::OutputText() const
 {
-    return txtOutput->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")) + pending;
+    return output->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")) + pending;
 }
 
 void frmCompile::done(int result)
@@ -209,9 +210,9 @@ void frmCompile::done(int result)
 
 bool frmCompile::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtOutput->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == output->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const QPoint place = static_cast<QMouseEvent *>(event)->position().toPoint();
-        JumpToDiagnostic(txtOutput->cursorForPosition(place).block().text());
+        JumpToDiagnostic(output->cursorForPosition(place).block().text());
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -41,8 +41,8 @@ public:
     // The shown text, lines ending in CR LF.
     QString OutputText() const;
 
-    QPlainTextEdit *txtOutput;
-    QPushButton *cmdClose;
+    QPlainTextEdit *txtOutput() const { return output; }
+    QPushButton *cmdClose() const { return closeButton; }
 
 public slots:
     // Closing while the compiler runs ends it.
@@ -56,6 +56,8 @@ private:
     void JumpToDiagnostic(const QString &line);
     void Flush();
 
+    QPlainTextEdit *output;
+    QPushButton *closeButton;
     DialogPrompts prompts;
     std::unique_ptr<DOSOutputs> objDOS;
     QTimer *showTimer;

@@ -10,11 +10,11 @@
 #include "javatools/AppletPage.h"
 #include "document/modJava.h"
 #include "platform/DefaultHandler.h"
+#include "widgets/ScreenCentre.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,7 +22,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,32 +58,32 @@ bool IsAsciiLetter(QChar typed)
 
 frmViewApplet::frmViewApplet(frmPad *document, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      txtClass(Box(this, "txtClass")), txtArchive(Box(this, "txtArchive")),
-      txtWidth(Box(this, "txtWidth", QStringLiteral("300"))), txtHeight(Box(this, "txtHeight", QStringLiteral("300"))),
-      txtName(Box(this, "txtName")), txtValue(Box(this, "txtValue")), cmdAdd(Button(this, "cmdAdd", QStringLiteral("Add"))),
-      cmdRemove(Button(this, "cmdRemove", QStringLiteral("Remove"))), lstParameters(new QListWidget(this)),
-      cmdOK(Button(this, "cmdOK", QStringLiteral("OK"))), cmdEdit(Button(this, "cmdEdit", QStringLiteral("Edit HTML File"))),
-      cmdCancel(Button(this, "cmdCancel", QStringLiteral("Cancel")))
+      classBox(Box(this, "txtClass")), archiveBox(Box(this, "txtArchive")),
+      widthBox(Box(this, "txtWidth", QStringLiteral("300"))), heightBox(Box(this, "txtHeight", QStringLiteral("300"))),
+      nameBox(Box(this, "txtName")), valueBox(Box(this, "txtValue")), addButton(Button(this, "cmdAdd", QStringLiteral("Add"))),
+      removeButton(Button(this, "cmdRemove", QStringLiteral("Remove"))), parameterList(new QListWidget(this)),
+      okButton(Button(this, "cmdOK", QStringLiteral("OK"))), editButton(Button(this, "cmdEdit", QStringLiteral("Edit HTML File"))),
+      cancelButton(Button(this, "cmdCancel", QStringLiteral("Cancel")))
 {
     setObjectName(QStringLiteral("frmViewApplet"));
     setWindowTitle(QStringLiteral("View Applet"));
     BuildControls();
     Load(document);
 
-    for (QLineEdit *box : {txtClass, txtArchive, txtWidth, txtHeight}) {
-        connect(box, &QLineEdit::textChanged, this, [this] { PageChanged = true; });
-        connect(box, &QLineEdit::returnPressed, cmdOK, &QPushButton::click);
+    for (QLineEdit *box : {classBox, archiveBox, widthBox, heightBox}) {
+        connect(box, &QLineEdit::textChanged, this, [this] { pageChanged = true; });
+        connect(box, &QLineEdit::returnPressed, okButton, &QPushButton::click);
     }
-    for (QLineEdit *box : {txtName, txtValue})
+    for (QLineEdit *box : {nameBox, valueBox})
         connect(box, &QLineEdit::returnPressed, this, &frmViewApplet::Add);
-    connect(txtName, &QLineEdit::textChanged, this, [this](const QString &name) { cmdAdd->setEnabled(!name.isEmpty()); });
-    connect(lstParameters, &QListWidget::itemSelectionChanged, this,
-            [this] { cmdRemove->setEnabled(!lstParameters->selectedItems().isEmpty()); });
-    connect(cmdAdd, &QPushButton::clicked, this, &frmViewApplet::Add);
-    connect(cmdRemove, &QPushButton::clicked, this, &frmViewApplet::Remove);
-    connect(cmdOK, &QPushButton::clicked, this, &frmViewApplet::OK);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmViewApplet::EditPage);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(nameBox, &QLineEdit::textChanged, this, [this](const QString &name) { addButton->setEnabled(!name.isEmpty()); });
+    connect(parameterList, &QListWidget::itemSelectionChanged, this,
+            [this] { removeButton->setEnabled(!parameterList->selectedItems().isEmpty()); });
+    connect(addButton, &QPushButton::clicked, this, &frmViewApplet::Add);
+    connect(removeButton, &QPushButton::clicked, this, &frmViewApplet::Remove);
+    connect(okButton, &QPushButton::clicked, this, &frmViewApplet::OK);
+    connect(editButton, &QPushButton::clicked, this, &frmViewApplet::EditPage);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void frmViewApplet::Show(frmPad *document)
@@ -98,73 +97,72 @@ void frmViewApplet::BuildControls()
     auto *properties = new QGroupBox(QStringLiteral("Applet Properties"), this);
     properties->setObjectName(QStringLiteral("Frame2"));
     auto *fields = new QFormLayout(properties);
-    fields->addRow(QStringLiteral("Class Name"), txtClass);
-    fields->addRow(QStringLiteral("Archive"), txtArchive);
-    fields->addRow(QStringLiteral("Width"), txtWidth);
-    fields->addRow(QStringLiteral("Height"), txtHeight);
-    txtWidth->setAlignment(Qt::AlignRight);
-    txtHeight->setAlignment(Qt::AlignRight);
+    fields->addRow(QStringLiteral("Class Name"), classBox);
+    fields->addRow(QStringLiteral("Archive"), archiveBox);
+    fields->addRow(QStringLiteral("Width"), widthBox);
+    fields->addRow(QStringLiteral("Height"), heightBox);
+    widthBox->setAlignment(Qt::AlignRight);
+    heightBox->setAlignment(Qt::AlignRight);
 
     auto *parameters = new QGroupBox(QStringLiteral("Parameters"), this);
     parameters->setObjectName(QStringLiteral("Frame3"));
     auto *entry = new QFormLayout;
-    entry->addRow(QStringLiteral("Name"), txtName);
-    entry->addRow(QStringLiteral("Value"), txtValue);
+    entry->addRow(QStringLiteral("Name"), nameBox);
+    entry->addRow(QStringLiteral("Value"), valueBox);
     auto *listButtons = new QHBoxLayout;
-    listButtons->addWidget(cmdAdd);
-    listButtons->addWidget(cmdRemove);
+    listButtons->addWidget(addButton);
+    listButtons->addWidget(removeButton);
     auto *parameterColumn = new QVBoxLayout(parameters);
     parameterColumn->addLayout(entry);
     parameterColumn->addLayout(listButtons);
-    parameterColumn->addWidget(lstParameters);
-    lstParameters->setObjectName(QStringLiteral("lstParameters"));
-    lstParameters->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    cmdAdd->setEnabled(false);
-    cmdRemove->setEnabled(false);
+    parameterColumn->addWidget(parameterList);
+    parameterList->setObjectName(QStringLiteral("lstParameters"));
+    parameterList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    addButton->setEnabled(false);
+    removeButton->setEnabled(false);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdEdit);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(okButton);
+    buttons->addWidget(editButton);
+    buttons->addWidget(cancelButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(properties);
     layout->addWidget(parameters);
     layout->addLayout(buttons);
     setFixedSize(sizeHint());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    CentreOnScreen(this);
 
-    for (QWidget *watched : {static_cast<QWidget *>(txtClass), static_cast<QWidget *>(txtWidth),
-                             static_cast<QWidget *>(txtHeight), static_cast<QWidget *>(lstParameters)})
+    for (QWidget *watched : {static_cast<QWidget *>(classBox), static_cast<QWidget *>(widthBox),
+                             static_cast<QWidget *>(heightBox), static_cast<QWidget *>(parameterList)})
         watched->installEventFilter(this);
 }
 
 void frmViewApplet::Load(frmPad *document)
 {
     PointerGuard busy(Qt::BusyCursor);
-    txtClass->setText(QualifiedClassName(document->Buffer().Text()));
-    PageDirectory = FindPackageRoot(txtClass->text(), document->Caption());
-    PageFileName = SimpleClassName(txtClass->text()) + QStringLiteral(".html");
-    const QString path = PageDirectory + PageFileName;
+    classBox->setText(QualifiedClassName(document->Buffer().Text()));
+    pageDirectory = FindPackageRoot(classBox->text(), document->Caption());
+    pageFileName = SimpleClassName(classBox->text()) + QStringLiteral(".html");
+    const QString path = pageDirectory + pageFileName;
     // A page that is there but cannot be read still counts as the user's: it is not replaced
     // without asking.
     const QFileInfo existing(path);
-    PageExisted = IsPageName(SimpleClassName(txtClass->text())) && (existing.exists() || existing.isSymLink());
-    const DocumentRead read = PageExisted ? ReadDocument(path) : DocumentRead{};
+    pageExisted = IsPageName(SimpleClassName(classBox->text())) && (existing.exists() || existing.isSymLink());
+    const DocumentRead read = pageExisted ? ReadDocument(path) : DocumentRead{};
     if (read.status == DocumentRead::Status::Read) {
         const AppletPage page = ReadAppletPage(NormalizeLineEnds(read.text, true));
-        txtArchive->setText(page.archive);
-        txtWidth->setText(page.width);
-        txtHeight->setText(page.height);
-        lstParameters->addItems(page.parameters);
+        archiveBox->setText(page.archive);
+        widthBox->setText(page.width);
+        heightBox->setText(page.height);
+        parameterList->addItems(page.parameters);
         pageHasApplet = page.hasApplet;
     }
-    PageChanged = false;
+    pageChanged = false;
 }
 
 bool frmViewApplet::Accepts(QObject *box, QChar typed) const
 {
-    if (box == txtClass)
+    if (box == classBox)
         return IsAsciiDigit(typed) || IsAsciiLetter(typed) || typed == QLatin1Char('.');
     return IsAsciiDigit(typed);
 }
@@ -173,13 +171,13 @@ bool frmViewApplet::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (watched == lstParameters && key->key() == Qt::Key_Delete) {
-            cmdRemove->click();
+        if (watched == parameterList && key->key() == Qt::Key_Delete) {
+            removeButton->click();
             return true;
         }
         // Control characters (Backspace among them) always pass; other refused ones vanish.
         const QString typed = key->text();
-        if (watched != lstParameters && !typed.isEmpty() && typed.at(0) >= QLatin1Char(' ') && !Accepts(watched, typed.at(0)))
+        if (watched != parameterList && !typed.isEmpty() && typed.at(0) >= QLatin1Char(' ') && !Accepts(watched, typed.at(0)))
             return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -187,42 +185,42 @@ bool frmViewApplet::eventFilter(QObject *watched, QEvent *event)
 
 void frmViewApplet::Add()
 {
-    if (!txtName->text().isEmpty())
-        lstParameters->addItem(AppletParameter(txtName->text(), txtValue->text()));
+    if (!nameBox->text().isEmpty())
+        parameterList->addItem(AppletParameter(nameBox->text(), valueBox->text()));
     else
         QMessageBox::warning(this, Korvel, QStringLiteral("Enter Parameter Name!"));
-    txtName->clear();
-    txtName->setFocus();
-    txtValue->clear();
-    PageChanged = true;
+    nameBox->clear();
+    nameBox->setFocus();
+    valueBox->clear();
+    pageChanged = true;
 }
 
 void frmViewApplet::Remove()
 {
-    for (int row = lstParameters->count() - 1; row >= 0; --row) {
-        if (lstParameters->item(row)->isSelected())
-            delete lstParameters->takeItem(row);
+    for (int row = parameterList->count() - 1; row >= 0; --row) {
+        if (parameterList->item(row)->isSelected())
+            delete parameterList->takeItem(row);
     }
-    lstParameters->setFocus();
-    cmdRemove->setEnabled(false);
-    PageChanged = true;
+    parameterList->setFocus();
+    removeButton->setEnabled(false);
+    pageChanged = true;
 }
 
 bool frmViewApplet::ValidClassName()
 {
     // The page's name comes from the source text; it must stay a file inside the package root.
-    if (!txtClass->text().isEmpty() && IsPageName(SimpleClassName(txtClass->text()))
-        && IsPageName(PageFileName.chopped(5)))
+    if (!classBox->text().isEmpty() && IsPageName(SimpleClassName(classBox->text()))
+        && IsPageName(pageFileName.chopped(5)))
         return true;
     QMessageBox::warning(this, Korvel, QStringLiteral("Error - Invalid Class Name"));
-    txtClass->setFocus();
+    classBox->setFocus();
     return false;
 }
 
 bool frmViewApplet::WritePage()
 {
-    const QString path = PageDirectory + PageFileName;
-    if (PageExisted && !pageHasApplet) {
+    const QString path = pageDirectory + pageFileName;
+    if (pageExisted && !pageHasApplet) {
         const auto answer = QMessageBox::question(
             this, Korvel,
             QStringLiteral("The file [") + path + QStringLiteral("] holds no applet.\nDo you want to replace it with the applet's page?"),
@@ -231,13 +229,13 @@ bool frmViewApplet::WritePage()
             return false;
     }
     AppletPage page;
-    page.archive = txtArchive->text();
-    page.width = txtWidth->text();
-    page.height = txtHeight->text();
-    for (int row = 0; row < lstParameters->count(); ++row)
-        page.parameters.append(lstParameters->item(row)->text());
+    page.archive = archiveBox->text();
+    page.width = widthBox->text();
+    page.height = heightBox->text();
+    for (int row = 0; row < parameterList->count(); ++row)
+        page.parameters.append(parameterList->item(row)->text());
     DocumentFormat format;
-    WriteDocument(path, AppletPageText(txtClass->text(), page), format); // a failure shows in the browser
+    WriteDocument(path, AppletPageText(classBox->text(), page), format); // a failure shows in the browser
     return true;
 }
 
@@ -245,24 +243,24 @@ void frmViewApplet::OK()
 {
     if (!ValidClassName())
         return;
-    if (!txtName->text().isEmpty()) {
+    if (!nameBox->text().isEmpty()) {
         const auto answer = QMessageBox::question(
             this, Korvel,
-            QStringLiteral("You did not finish adding the parameter [NAME=\"") + txtName->text() + QStringLiteral("\"  VALUE=\"")
-                + txtValue->text() + QStringLiteral("\"] to the list.\nWould you like to do so now?"),
+            QStringLiteral("You did not finish adding the parameter [NAME=\"") + nameBox->text() + QStringLiteral("\"  VALUE=\"")
+                + valueBox->text() + QStringLiteral("\"] to the list.\nWould you like to do so now?"),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel) {
-            txtName->setFocus();
+            nameBox->setFocus();
             return;
         }
         if (answer == QMessageBox::Yes)
             Add();
     }
-    if ((PageChanged || !PageExisted) && !WritePage())
+    if ((pageChanged || !pageExisted) && !WritePage())
         return;
     hide();
-    const QString path = PageDirectory + PageFileName;
-    if (!modAPI::OpenWithDefaultHandler(path, PageDirectory))
+    const QString path = pageDirectory + pageFileName;
+    if (!modAPI::OpenWithDefaultHandler(path, pageDirectory))
         QMessageBox::warning(Application::Current().DialogOwner(), Korvel,
                              QStringLiteral("Korvel was unable to run your default web browser.\nTo view the applet "
                                             "manually, open the file [")
@@ -280,8 +278,8 @@ void frmViewApplet::EditPage()
                                             "use quotation marks around any attribute values (i.e. height=\"300\") so "
                                             "that Korvel can accurately interpret them."));
     hide();
-    if (!PageExisted)
+    if (!pageExisted)
         WritePage();
-    OpenDocumentFile(PageDirectory + PageFileName);
+    OpenDocumentFile(pageDirectory + pageFileName);
     accept();
 }

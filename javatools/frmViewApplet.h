@@ -19,33 +19,33 @@ public:
     // Shows the dialog modally for document's applet, once it has compiled.
     static void Show(frmPad *document);
 
-    void Add();
-    void Remove();
-    void OK();
-    void EditPage();
+    // The package root, ending in "/", and the page's name there, as found at load.
+    QString PageDirectory() const { return pageDirectory; }
+    QString PageFileName() const { return pageFileName; }
+    // An existing page was read at load; a field or the list changed since.
+    bool PageExisted() const { return pageExisted; }
+    bool PageChanged() const { return pageChanged; }
 
-    QString PageDirectory;
-    QString PageFileName;
-    bool PageExisted = false;
-    bool PageChanged = false;
-
-    QLineEdit *txtClass;
-    QLineEdit *txtArchive;
-    QLineEdit *txtWidth;
-    QLineEdit *txtHeight;
-    QLineEdit *txtName;
-    QLineEdit *txtValue;
-    QPushButton *cmdAdd;
-    QPushButton *cmdRemove;
-    QListWidget *lstParameters;
-    QPushButton *cmdOK;
-    QPushButton *cmdEdit;
-    QPushButton *cmdCancel;
+    QLineEdit *txtClass() const { return classBox; }
+    QLineEdit *txtArchive() const { return archiveBox; }
+    QLineEdit *txtWidth() const { return widthBox; }
+    QLineEdit *txtHeight() const { return heightBox; }
+    QLineEdit *txtName() const { return nameBox; }
+    QLineEdit *txtValue() const { return valueBox; }
+    QPushButton *cmdAdd() const { return addButton; }
+    QPushButton *cmdRemove() const { return removeButton; }
+    QListWidget *lstParameters() const { return parameterList; }
+    QPushButton *cmdOK() const { return okButton; }
+    QPushButton *cmdEdit() const { return editButton; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void Add();
+    void Remove();
+    void OK();
+    void EditPage();
     void BuildControls();
     void Load(frmPad *document);
     bool ValidClassName();
@@ -55,5 +55,21 @@ private:
     // Whether a typed character is one that box takes.
     bool Accepts(QObject *box, QChar typed) const;
 
+    QLineEdit *classBox;
+    QLineEdit *archiveBox;
+    QLineEdit *widthBox;
+    QLineEdit *heightBox;
+    QLineEdit *nameBox;
+    QLineEdit *valueBox;
+    QPushButton *addButton;
+    QPushButton *removeButton;
+    QListWidget *parameterList;
+    QPushButton *okButton;
+    QPushButton *editButton;
+    QPushButton *cancelButton;
+    QString pageDirectory;
+    QString pageFileName;
+    bool pageExisted = false;
+    bool pageChanged = false;
     bool pageHasApplet = false;
 };

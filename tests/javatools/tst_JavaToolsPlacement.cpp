@@ -1,4 +1,6 @@
+#include "javatools/frmCompile.h"
 #include "javatools/frmRunApp.h"
+#include "javatools/frmViewApplet.h"
 #include "support/DocumentWindows.h"
 #include "support/ModalAnswer.h"
 
@@ -23,7 +25,8 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup() { fixture.reset(); }
-    void run_application_is_centred_on_the_screen();
+    void dialogs_are_centred_on_the_screen_data();
+    void dialogs_are_centred_on_the_screen();
 };
 
 void tst_JavaToolsPlacement::initTestCase()
@@ -41,23 +44,43 @@ void tst_JavaToolsPlacement::init()
     QTRY_VERIFY(fixture->window.frameGeometry().center().x() < 400);
 }
 
-void tst_JavaToolsPlacement::run_application_is_centred_on_the_screen()
+void tst_JavaToolsPlacement::dialogs_are_centred_on_the_screen_data()
 {
-    frmPad *document = OpenFile(fixture->environment.WriteFile(QStringLiteral("Foo.java"), "public class Foo {}\n"));
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("run_application") << "Run Application";
+    QTest::newRow("view_applet") << "View Applet";
+    QTest::newRow("debug_window") << "Debug Window";
+}
+
+void tst_JavaToolsPlacement::dialogs_are_centred_on_the_screen()
+{
+    QFETCH(QString, dialog);
+    // A syntax error, so Compile shows the Debug Window.
+    frmPad *document = OpenFile(fixture->environment.WriteFile(QStringLiteral("Foo.java"), "public class Foo { int x = ; }\n"));
     QVERIFY(document);
     int offCentre = -1;
     QRect frame;
-    WhenModal<frmRunApp>([&](frmRunApp *dialog) {
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QString title;
+    WhenModal<QDialog>([&](QDialog *window) {
+        title = window->windowTitle();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         // The window manager may move the frame once more after mapping it.
-        const bool settled = QTest::qWaitFor([dialog] { return OffCentre(dialog) <= 2; }, 2000);
+        const bool settled = QTest::qWaitFor([window] { return OffCentre(window) <= 2; }, 2000);
         Q_UNUSED(settled); // judged below, with the frame in the message
-        offCentre = OffCentre(dialog);
-        frame = dialog->frameGeometry();
-        dialog->reject();
+        offCentre = OffCentre(window);
+        frame = window->frameGeometry();
+        window->reject();
     });
-    frmRunApp dialog(document, &fixture->window);
-    dialog.exec();
+    if (dialog == QStringLiteral("Run Application")) {
+        frmRunApp window(document, &fixture->window);
+        window.exec();
+    } else if (dialog == QStringLiteral("View Applet")) {
+        frmViewApplet window(document, &fixture->window);
+        window.exec();
+    } else {
+        frmCompile::Start(*document, RunType::Compile);
+    }
+    QCOMPARE(title, dialog);
     QVERIFY2(offCentre >= 0 && offCentre <= 2,
              qPrintable(QStringLiteral("frame %1,%2 %3x%4 is %5 px off the screen's centre")
                             .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).arg(offCentre)));

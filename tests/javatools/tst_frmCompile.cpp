@@ -39,7 +39,7 @@ Compiled Compile(RunType runType = RunType::Compile)
         if (auto *window = qobject_cast<frmCompile *>(QApplication::activeModalWidget())) {
             compiled.shown = true;
             compiled.text = window->OutputText();
-            window->cmdClose->click();
+            window->cmdClose()->click();
         }
     });
     watch.start();
@@ -278,7 +278,7 @@ void tst_frmCompile::closing_while_compiling_ends_the_compiler()
             auto *debug = qobject_cast<frmCompile *>(window);
             if (debug && debug->isVisible() && seen.isNull()) {
                 seen = debug;
-                debug->cmdClose->click();
+                debug->cmdClose()->click();
             }
         }
     });
@@ -341,13 +341,13 @@ void tst_frmCompile::double_click_on_an_error_jumps_to_its_line()
     WhenModal<frmCompile>([&](frmCompile *window) {
         // The caret moves away first, so the jump has to bring it back.
         other->SubWindow()->mdiArea()->setActiveSubWindow(other->SubWindow());
-        const QTextBlock line = window->txtOutput->document()->firstBlock();
+        const QTextBlock line = window->txtOutput()->document()->firstBlock();
         QVERIFY(line.text().startsWith(QStringLiteral("com/example/Foo.java:4: error:")));
         QTextCursor at(line);
-        const QPoint place = window->txtOutput->cursorRect(at).center() + QPoint(20, 0);
-        QTest::mouseDClick(window->txtOutput->viewport(), Qt::LeftButton, {}, place);
+        const QPoint place = window->txtOutput()->cursorRect(at).center() + QPoint(20, 0);
+        QTest::mouseDClick(window->txtOutput()->viewport(), Qt::LeftButton, {}, place);
         clicked = true;
-        window->cmdClose->click();
+        window->cmdClose()->click();
     });
     frmCompile::Start(*ActiveDocument(), RunType::Compile);
     QVERIFY(clicked);

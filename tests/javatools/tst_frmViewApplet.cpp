@@ -60,11 +60,11 @@ frmPad *tst_frmViewApplet::OpenApplet(const QByteArray &source)
 void tst_frmViewApplet::fresh_applet_writes_the_defaults_and_opens_the_page()
 {
     frmViewApplet dialog(OpenApplet());
-    QCOMPARE(dialog.txtClass->text(), QStringLiteral("com.example.Clock"));
-    QCOMPARE(dialog.PageDirectory, fixture->environment.Folder());
-    QCOMPARE(dialog.PageFileName, QStringLiteral("Clock.html"));
-    QVERIFY(!dialog.PageExisted && !dialog.PageChanged);
-    dialog.cmdOK->click();
+    QCOMPARE(dialog.txtClass()->text(), QStringLiteral("com.example.Clock"));
+    QCOMPARE(dialog.PageDirectory(), fixture->environment.Folder());
+    QCOMPARE(dialog.PageFileName(), QStringLiteral("Clock.html"));
+    QVERIFY(!dialog.PageExisted() && !dialog.PageChanged());
+    dialog.cmdOK()->click();
 
     QCOMPARE(Page(), QByteArray("<html>\n<title>Clock</title>\n<body>\n<applet code=\"com.example.Clock.class\" "
                                 "width=\"300\" height=\"300\">\n</applet>\n</body>\n</html>\n"));
@@ -78,17 +78,17 @@ void tst_frmViewApplet::existing_page_fills_the_fields()
                                    "<APPLET CODE=\"com.example.Clock.class\" ARCHIVE=\"clock.jar\" WIDTH=\"450\" "
                                    "HEIGHT=\"abc\">\r\n<PARAM NAME=\"speed\" VALUE=\"5\">\r\n</APPLET>\r\n");
     frmViewApplet dialog(OpenApplet());
-    QVERIFY(dialog.PageExisted);
-    QVERIFY(!dialog.PageChanged);
-    QCOMPARE(dialog.txtArchive->text(), QStringLiteral("clock.jar"));
-    QCOMPARE(dialog.txtWidth->text(), QStringLiteral("450"));
-    QCOMPARE(dialog.txtHeight->text(), QStringLiteral("300"));
-    QCOMPARE(dialog.lstParameters->count(), 1);
-    QCOMPARE(dialog.lstParameters->item(0)->text(), QStringLiteral("name=\"speed\" value=\"5\""));
+    QVERIFY(dialog.PageExisted());
+    QVERIFY(!dialog.PageChanged());
+    QCOMPARE(dialog.txtArchive()->text(), QStringLiteral("clock.jar"));
+    QCOMPARE(dialog.txtWidth()->text(), QStringLiteral("450"));
+    QCOMPARE(dialog.txtHeight()->text(), QStringLiteral("300"));
+    QCOMPARE(dialog.lstParameters()->count(), 1);
+    QCOMPARE(dialog.lstParameters()->item(0)->text(), QStringLiteral("name=\"speed\" value=\"5\""));
 
     // Unchanged, the page is opened as it is.
     const QByteArray before = Page();
-    dialog.cmdOK->click();
+    dialog.cmdOK()->click();
     QCOMPARE(Page(), before);
     QCOMPARE(opener->Opened(), QStringList{PagePath()});
 }
@@ -110,12 +110,12 @@ void tst_frmViewApplet::unfinished_parameter_answers()
     QFETCH(bool, withParameter);
     frmViewApplet dialog(OpenApplet());
     dialog.show();
-    dialog.txtName->setText(QStringLiteral("speed"));
-    dialog.txtValue->setText(QStringLiteral("5"));
+    dialog.txtName()->setText(QStringLiteral("speed"));
+    dialog.txtValue()->setText(QStringLiteral("5"));
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     AnswerMessageBox(QMessageBox::StandardButton(answer), &text, &icon);
-    dialog.cmdOK->click();
+    dialog.cmdOK()->click();
 
     QCOMPARE(text, QStringLiteral("You did not finish adding the parameter [NAME=\"speed\"  VALUE=\"5\"] to the "
                                   "list.\nWould you like to do so now?"));
@@ -124,7 +124,7 @@ void tst_frmViewApplet::unfinished_parameter_answers()
     QCOMPARE(Page().contains("<param NAME=\"speed\" VALUE=\"5\">"), withParameter);
     QCOMPARE(dialog.isVisible(), !written);
     if (!written)
-        QCOMPARE(dialog.focusWidget(), dialog.txtName);
+        QCOMPARE(dialog.focusWidget(), dialog.txtName());
 }
 
 void tst_frmViewApplet::delete_removes_every_selected_item()
@@ -132,45 +132,45 @@ void tst_frmViewApplet::delete_removes_every_selected_item()
     frmViewApplet dialog(OpenApplet());
     dialog.show();
     for (const char *name : {"first", "second", "third"}) {
-        dialog.txtName->setText(QString::fromLatin1(name));
-        dialog.cmdAdd->click();
+        dialog.txtName()->setText(QString::fromLatin1(name));
+        dialog.cmdAdd()->click();
     }
-    QCOMPARE(dialog.lstParameters->item(1)->text(), QStringLiteral("NAME=\"second\" VALUE=\"\""));
-    QVERIFY(!dialog.cmdAdd->isEnabled());
-    dialog.lstParameters->item(0)->setSelected(true);
-    dialog.lstParameters->item(2)->setSelected(true);
-    QVERIFY(dialog.cmdRemove->isEnabled());
-    QTest::keyClick(dialog.lstParameters, Qt::Key_Delete);
-    QCOMPARE(dialog.lstParameters->count(), 1);
-    QCOMPARE(dialog.lstParameters->item(0)->text(), QStringLiteral("NAME=\"second\" VALUE=\"\""));
-    QVERIFY(!dialog.cmdRemove->isEnabled());
-    QVERIFY(dialog.PageChanged);
+    QCOMPARE(dialog.lstParameters()->item(1)->text(), QStringLiteral("NAME=\"second\" VALUE=\"\""));
+    QVERIFY(!dialog.cmdAdd()->isEnabled());
+    dialog.lstParameters()->item(0)->setSelected(true);
+    dialog.lstParameters()->item(2)->setSelected(true);
+    QVERIFY(dialog.cmdRemove()->isEnabled());
+    QTest::keyClick(dialog.lstParameters(), Qt::Key_Delete);
+    QCOMPARE(dialog.lstParameters()->count(), 1);
+    QCOMPARE(dialog.lstParameters()->item(0)->text(), QStringLiteral("NAME=\"second\" VALUE=\"\""));
+    QVERIFY(!dialog.cmdRemove()->isEnabled());
+    QVERIFY(dialog.PageChanged());
 }
 
 void tst_frmViewApplet::boxes_drop_the_characters_they_do_not_take()
 {
     frmViewApplet dialog(OpenApplet());
     dialog.show();
-    dialog.txtWidth->clear();
-    QTest::keyClicks(dialog.txtWidth, QStringLiteral("4a5-0 "));
-    QCOMPARE(dialog.txtWidth->text(), QStringLiteral("450"));
-    QTest::keyClick(dialog.txtWidth, Qt::Key_Backspace);
-    QCOMPARE(dialog.txtWidth->text(), QStringLiteral("45"));
-    dialog.txtClass->clear();
-    QTest::keyClicks(dialog.txtClass, QStringLiteral("my_pkg.Clock$2/x"));
-    QCOMPARE(dialog.txtClass->text(), QStringLiteral("mypkg.Clock2x"));
-    QVERIFY(dialog.PageChanged);
+    dialog.txtWidth()->clear();
+    QTest::keyClicks(dialog.txtWidth(), QStringLiteral("4a5-0 "));
+    QCOMPARE(dialog.txtWidth()->text(), QStringLiteral("450"));
+    QTest::keyClick(dialog.txtWidth(), Qt::Key_Backspace);
+    QCOMPARE(dialog.txtWidth()->text(), QStringLiteral("45"));
+    dialog.txtClass()->clear();
+    QTest::keyClicks(dialog.txtClass(), QStringLiteral("my_pkg.Clock$2/x"));
+    QCOMPARE(dialog.txtClass()->text(), QStringLiteral("mypkg.Clock2x"));
+    QVERIFY(dialog.PageChanged());
 }
 
 void tst_frmViewApplet::enter_presses_ok_or_add()
 {
     frmViewApplet dialog(OpenApplet());
     dialog.show();
-    dialog.txtName->setText(QStringLiteral("speed"));
-    QTest::keyClick(dialog.txtName, Qt::Key_Return);
-    QCOMPARE(dialog.lstParameters->count(), 1);
-    QCOMPARE(dialog.txtName->text(), QString());
-    QTest::keyClick(dialog.txtHeight, Qt::Key_Return);
+    dialog.txtName()->setText(QStringLiteral("speed"));
+    QTest::keyClick(dialog.txtName(), Qt::Key_Return);
+    QCOMPARE(dialog.lstParameters()->count(), 1);
+    QCOMPARE(dialog.txtName()->text(), QString());
+    QTest::keyClick(dialog.txtHeight(), Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(opener->Opened(), QStringList{PagePath()});
 }
@@ -191,11 +191,11 @@ void tst_frmViewApplet::invalid_class_names_write_nothing()
     frmViewApplet dialog(OpenApplet(source));
     dialog.show();
     if (!typed.isEmpty())
-        dialog.txtClass->clear();
+        dialog.txtClass()->clear();
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     AnswerMessageBox(QMessageBox::Ok, &text, &icon);
-    dialog.cmdOK->click();
+    dialog.cmdOK()->click();
     QCOMPARE(text, QStringLiteral("Error - Invalid Class Name"));
     QCOMPARE(icon, QMessageBox::Warning);
     QVERIFY(dialog.isVisible());
@@ -219,11 +219,11 @@ void tst_frmViewApplet::users_own_page_is_replaced_only_when_allowed()
     fixture->environment.WriteFile(QStringLiteral("Clock.html"), "<p>my own page</p>\n");
     frmViewApplet dialog(OpenApplet());
     dialog.show();
-    QVERIFY(dialog.PageExisted);
-    dialog.txtWidth->setText(QStringLiteral("200"));
+    QVERIFY(dialog.PageExisted());
+    dialog.txtWidth()->setText(QStringLiteral("200"));
     QString text;
     AnswerMessageBox(QMessageBox::StandardButton(answer), &text);
-    dialog.cmdOK->click();
+    dialog.cmdOK()->click();
     QCOMPARE(text, QStringLiteral("The file [") + PagePath()
                        + QStringLiteral("] holds no applet.\nDo you want to replace it with the applet's page?"));
     QCOMPARE(Page().contains("width=\"200\""), replaced);
@@ -238,7 +238,7 @@ void tst_frmViewApplet::browser_failure_names_the_page()
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     AnswerMessageBox(QMessageBox::Ok, &text, &icon);
-    dialog.cmdOK->click();
+    dialog.cmdOK()->click();
     QCOMPARE(text, QStringLiteral("Korvel was unable to run your default web browser.\nTo view the applet manually, "
                                   "open the file [")
                        + PagePath() + QStringLiteral("] in any Java-enabled web browser."));
@@ -251,7 +251,7 @@ void tst_frmViewApplet::edit_html_file_writes_a_new_page_and_opens_it()
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     AnswerMessageBox(QMessageBox::Ok, &text, &icon);
-    dialog.cmdEdit->click();
+    dialog.cmdEdit()->click();
     QVERIFY(text.startsWith(QStringLiteral("To view the applet, click on Tools>View Page.\n")));
     QVERIFY(text.endsWith(QStringLiteral("so that Korvel can accurately interpret them.")));
     QCOMPARE(icon, QMessageBox::Information);
