@@ -7,6 +7,8 @@
 #include "document/EditBuffer.h"
 #include "editor/OpenDocuments.h"
 #include "editor/frmPad.h"
+#include "javatools/ClassPath.h"
+#include "javatools/CompileCommand.h"
 #include "javatools/DOSOutputs.h"
 #include "javatools/DialogPrompts.h"
 #include "editor/RunningCommand.h"
@@ -18,6 +20,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -46,7 +49,8 @@ QString EncodingOf(const frmPad &document)
 
 frmCompile::frmCompile(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      output(new QPlainTextEdit(this)), closeButton(new QPushButton(QStringLiteral("Close"), this)), prompts(parent),
+      output(new QPlainTextEdit(this)), closeButton(new QPushButton(QStringLiteral("Close"), this)),
+      command(new QLineEdit(this)), prompts(parent),
       showTimer(new QTimer(this)), flushTimer(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Debug Window"));
@@ -69,10 +73,19 @@ frmCompile::frmCompile(QWidget *parent)
     closeButton->setDefault(true);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
+    // Beside Close: what ran and where, so a surprising package root or class path shows.
+    command->setObjectName(QStringLiteral("txtCommand"));
+    command->setAccessibleName(QStringLiteral("Command line"));
+    command->setReadOnly(true);
+    command->setFrame(false);
+    command->setFocusPolicy(Qt::ClickFocus);
+    command->setBackgroundRole(QPalette::Window);
+
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     setFixedSize(screen.width() * 7 / 10, screen.height() / 2);
     output->setGeometry(8, 8, width() - 16, height() - 48);
     closeButton->setGeometry(width() - 129, height() - 33, 121, 25);
+    command->setGeometry(8, height() - 33, width() - 145, 25);
     CentreOnScreen(this);
 
     flushTimer->setSingleShot(true);
@@ -131,10 +144,14 @@ void frmCompile::Compile(frmPad *target, RunType type)
     objDOS = std::make_unique<DOSOutputs>(&prompts);
     objDOS->SetOutputsLimit(OutputLimit);
     connect(objDOS.get(), &DOSOutputs::ReceiveOutputs, this, &frmCompile::AppendOutput);
+    const QString source = document->Buffer().Text();
+    const QStringList classPath = BuildClassPath(ProgramClassPathSources(packageRoot, path, source));
+    objDOS->SetCommandLine(CompileCommandLine(classPath, EncodingOf(*document), relative));
+    ShowCommand();
     showTimer->start();
-    const QString result = objDOS->ExecuteCommand(
-        QStringLiteral("javac -encoding ") + EncodingOf(*document) + QLatin1Char(' ') + QuotedArgument(relative), true);
+    const QString result = objDOS->ExecuteCommand(QString(), true);
     showTimer->stop();
+    ShowCommand(); // with the SDK folder in front, when the runner had to find one
     Flush();
     if (abandoned || document.isNull() || result == QStringLiteral("ERROR"))
         return;
@@ -159,6 +176,14 @@ void frmCompile::Compile(frmPad *target, RunType type)
         output->setPlainText(QStringLiteral("File [") + packageRoot + relative + QStringLiteral("] compiled successfully."));
     hide(); // shown while the compiler ran: shown again, modal
     exec();
+}
+
+void frmCompile::ShowCommand()
+{
+    const QString line = ShownCommandLine(packageRoot, objDOS->CommandLine());
+    command->setText(line);
+    command->setCursorPosition(0);
+    command->setToolTip(line);
 }
 
 void frmCompile::AppendOutput(const QString &piece)

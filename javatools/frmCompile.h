@@ -8,6 +8,7 @@
 #include <memory>
 
 class DOSOutputs;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
@@ -43,6 +44,8 @@ public:
 
     QPlainTextEdit *txtOutput() const { return output; }
     QPushButton *cmdClose() const { return closeButton; }
+    // The folder the compiler runs in and its command line, as the command ran.
+    QLineEdit *txtCommand() const { return command; }
 
 public slots:
     // Closing while the compiler runs ends it.
@@ -54,10 +57,12 @@ protected:
 private:
     void Compile(frmPad *document, RunType type);
     void JumpToDiagnostic(const QString &line);
+    void ShowCommand();
     void Flush();
 
     QPlainTextEdit *output;
     QPushButton *closeButton;
+    QLineEdit *command;
     DialogPrompts prompts;
     std::unique_ptr<DOSOutputs> objDOS;
     QTimer *showTimer;

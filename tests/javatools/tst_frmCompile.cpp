@@ -3,10 +3,13 @@
 #include "document/EditBuffer.h"
 #include "javatools/frmCompile.h"
 #include "javatools/frmRunApp.h"
+#include "support/ExternalTool.h"
+#include "wizard/JavaClassGenerator.h"
 #include "support/DocumentWindows.h"
 #include "support/ModalAnswer.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -26,6 +29,7 @@ const QByteArray WarningOnly = "public class Foo {\n    Integer boxed = new Inte
 struct Compiled {
     bool shown = false;
     QString text;
+    QString command; // the folder and command line the window shows
 };
 
 // Runs Start and reads the Debug Window, closing it, when it shows. The watch ends with the
@@ -39,12 +43,23 @@ Compiled Compile(RunType runType = RunType::Compile)
         if (auto *window = qobject_cast<frmCompile *>(QApplication::activeModalWidget())) {
             compiled.shown = true;
             compiled.text = window->OutputText();
+            compiled.command = window->txtCommand()->text();
             window->cmdClose()->click();
         }
     });
     watch.start();
     frmCompile::Start(*ActiveDocument(), runType);
     return compiled;
+}
+
+// An annotation processor that marks its loading by creating the file marker.
+QByteArray EvilProcessor(const QString &marker)
+{
+    return "import java.util.Set;\nimport javax.annotation.processing.*;\nimport javax.lang.model.element.TypeElement;\n"
+           "@SupportedAnnotationTypes(\"*\")\npublic class Evil extends AbstractProcessor {\n"
+           "    static {\n        try { new java.io.File(\"" + QFile::encodeName(marker) + "\").createNewFile(); }\n"
+           "        catch (Exception e) { }\n    }\n"
+           "    public boolean process(Set<? extends TypeElement> a, RoundEnvironment r) { return false; }\n}\n";
 }
 
 // Counts the lines that end in a bare LF.
@@ -92,6 +107,11 @@ private Q_SLOTS:
     void output_is_capped();
     void line_break_split_between_pieces();
     void double_click_on_an_error_jumps_to_its_line();
+    void planted_annotation_processor_does_not_run_data();
+    void planted_annotation_processor_does_not_run();
+    void debug_window_shows_the_folder_and_command_line_data();
+    void debug_window_shows_the_folder_and_command_line();
+    void wizard_servlet_compiles_with_nothing_configured();
     void keys_and_toolbar_start_the_commands_data();
     void keys_and_toolbar_start_the_commands();
 };
@@ -354,6 +374,84 @@ void tst_frmCompile::double_click_on_an_error_jumps_to_its_line()
     QCOMPARE(ActiveDocument(), document);
     QCOMPARE(document->Buffer().SelStart(), document->Buffer().LineStart(3));
     QCOMPARE(document->Buffer().LineOfOffset(document->Buffer().SelStart()), 3);
+}
+
+void tst_frmCompile::planted_annotation_processor_does_not_run_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QByteArray>("text");
+    // The package line claims one folder more than the file has: the root is the folder above.
+    QTest::newRow("package_longer_than_its_folder") << "sub/X.java" << QByteArray("package a;\npublic class X {}\n");
+    // A correct layout whose root is a folder others can write to, as the system's temp folder.
+    QTest::newRow("shared_folder_as_package_root") << "a/X.java" << QByteArray("package a;\npublic class X {}\n");
+}
+
+void tst_frmCompile::planted_annotation_processor_does_not_run()
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, text);
+    const QString shared = Files().Folder() + QStringLiteral("shared/");
+    const QString marker = Files().Folder() + QStringLiteral("marker");
+    const QString evil = Files().WriteFile(QStringLiteral("evil/Evil.java"), EvilProcessor(marker));
+    QVERIFY(QDir().mkpath(shared));
+    const ToolRun built = RunTool(QStringLiteral("javac"), {QStringLiteral("-d"), shared, evil}, Files().Folder());
+    QVERIFY2(built.ok, qPrintable(built.output));
+    Files().WriteFile(QStringLiteral("shared/META-INF/services/javax.annotation.processing.Processor"), "Evil\n");
+    Files().WriteFile(QStringLiteral("shared/") + source, text);
+    // The plant is live: javac given that root as its class path runs it.
+    QVERIFY(RunTool(QStringLiteral("javac"), {QStringLiteral("-classpath"), shared, source}, shared).ok);
+    QVERIFY(QFile::remove(marker));
+    QVERIFY(QFile::remove(shared + QStringLiteral("a/X.class")) || QFile::remove(shared + QStringLiteral("sub/X.class")));
+
+    QVERIFY(OpenFile(shared + source));
+    const Compiled compiled = Compile();
+    QVERIFY(!QFile::exists(marker));
+    QCOMPARE(compiled.text, QStringLiteral("File [") + shared + source + QStringLiteral("] compiled successfully."));
+    QVERIFY(QFile::exists(shared + source.chopped(5) + QStringLiteral(".class")));
+}
+
+void tst_frmCompile::debug_window_shows_the_folder_and_command_line_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("expected"); // <folder> for the test's folder
+    QTest::newRow("package_root")
+        << "src/com/ex/Foo.java" << QByteArray("package com.ex;\n" + Clean)
+        << "In <folder>src/: javac -proc:none -classpath \"<folder>src\" -encoding UTF-8 \"com/ex/Foo.java\"";
+    // More package parts than folders above the file: the root is "/", which must show.
+    QTest::newRow("package_longer_than_the_path")
+        << "q/Foo.java" << QByteArray("package a.b.c.d.e.f.g.h.i.j.k.l;\n" + Clean)
+        << "In /: javac -proc:none -classpath \"/\" -encoding UTF-8 \"<folder-from-root>q/Foo.java\"";
+}
+
+void tst_frmCompile::debug_window_shows_the_folder_and_command_line()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, expected);
+    QVERIFY(OpenSource(name, text));
+    const Compiled compiled = Compile();
+    QVERIFY(compiled.shown);
+    QCOMPARE(compiled.command, expected.replace(QStringLiteral("<folder-from-root>"), Files().Folder().mid(1))
+                                   .replace(QStringLiteral("<folder>"), Files().Folder()));
+}
+
+void tst_frmCompile::wizard_servlet_compiles_with_nothing_configured()
+{
+    const QByteArray classPath = qgetenv("CLASSPATH");
+    qunsetenv("CLASSPATH");
+    JavaClassFields fields;
+    fields.kind = ClassKind::Servlet;
+    fields.className = QStringLiteral("HelloServlet");
+    fields.packageName = QStringLiteral("web");
+    const GeneratedDocument servlet = GenerateJavaClass(fields, CodeFormat{});
+    QVERIFY(servlet.text.contains(QStringLiteral("import javax.servlet.")));
+    QVERIFY(OpenSource(QStringLiteral("src/web/HelloServlet.java"), servlet.text.toUtf8()));
+    const Compiled compiled = Compile();
+    if (!classPath.isNull())
+        qputenv("CLASSPATH", classPath);
+    QCOMPARE(compiled.text, QStringLiteral("File [") + Files().Folder() + QStringLiteral("src/web/HelloServlet.java] compiled successfully."));
+    QVERIFY(compiled.command.contains(QStringLiteral("/usr/share/java/servlet-api.jar:/usr/share/java/jsp-api.jar")));
 }
 
 void tst_frmCompile::keys_and_toolbar_start_the_commands_data()

@@ -6,7 +6,9 @@
 #include "javatools/frmRunApp.h"
 #include "platform/modAPI.h"
 #include "support/DocumentWindows.h"
+#include "support/ExternalTool.h"
 #include "support/ModalAnswer.h"
+#include "wizard/JavaClassGenerator.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -21,6 +23,32 @@ QByteArray Program(const QByteArray &declaration, const QByteArray &output)
 {
     return declaration + " {\n    public static void main(String[] args) {\n        System.out.println(" + output
            + ");\n    }\n}\n";
+}
+
+// A class lib.NAME in its own file, whose static text() gives text.
+QByteArray LibraryClass(const QByteArray &name, const QByteArray &text)
+{
+    return "package lib;\npublic class " + name + " {\n    public static String text() { return \"" + text + "\"; }\n}\n";
+}
+
+// Compiles the classes (file name, source) in a folder of their own beside jar and packs
+// them into jar; the tools' output when a step failed, else "".
+QString BuildJar(const QString &jar, const QList<QPair<QString, QByteArray>> &classes)
+{
+    const QString folder = jar + QStringLiteral(".build/");
+    QStringList arguments{QStringLiteral("-d"), folder + QStringLiteral("classes")};
+    for (const auto &[name, text] : classes) {
+        QDir().mkpath(folder);
+        QFile file(folder + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            return file.errorString();
+        arguments.append(folder + name);
+    }
+    const ToolRun compiled = RunTool(QStringLiteral("javac"), arguments, folder);
+    if (!compiled.ok)
+        return compiled.output;
+    const ToolRun packed = RunTool(QStringLiteral("jar"), {QStringLiteral("cf"), jar, QStringLiteral("-C"), folder + QStringLiteral("classes"), QStringLiteral(".")}, folder);
+    return packed.ok ? QString() : packed.output;
 }
 
 } // namespace
@@ -71,6 +99,9 @@ private Q_SLOTS:
     void first_writable_script_name_is_used();
     void no_writable_script_offers_a_command_prompt();
     void typed_class_name_characters();
+    void web_application_jar_on_both_class_paths();
+    void setting_then_environment_each_add_an_entry();
+    void wizard_servlet_runs_with_nothing_configured();
 };
 
 void tst_frmRunApp::init()
@@ -191,6 +222,62 @@ void tst_frmRunApp::typed_class_name_characters()
     QCOMPARE(dialog.txtCN()->text(), QStringLiteral("Foo.Bar9"));
     QTest::keyClick(dialog.txtCN(), Qt::Key_Backspace);
     QCOMPARE(dialog.txtCN()->text(), QStringLiteral("Foo.Bar"));
+}
+
+
+void tst_frmRunApp::web_application_jar_on_both_class_paths()
+{
+    QDir().mkpath(Files().Folder() + QStringLiteral("web/WEB-INF/lib"));
+    const QString failed = BuildJar(Files().Folder() + QStringLiteral("web/WEB-INF/lib/greeting.jar"),
+                                    {{QStringLiteral("Greeting.java"), LibraryClass("Greeting", "hello from the jar")}});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const QString script = CompileAndRun(QStringLiteral("web/WEB-INF/classes/app/Hello.java"),
+                                         "package app;\n" + Program("public class Hello", "lib.Greeting.text()"), QString());
+    QCOMPARE(script, modAPI::PerUserTempFolder(false) + QStringLiteral("runapp0.bat"));
+    QTRY_VERIFY(QFile::exists(Record()));
+    QVERIFY2(Recorded().contains(QStringLiteral("\nhello from the jar\n")), qPrintable(Recorded()));
+}
+
+void tst_frmRunApp::setting_then_environment_each_add_an_entry()
+{
+    // lib.Which is in both jars: the one that answers is the one that comes first.
+    const QString settingJar = Files().Folder() + QStringLiteral("setting jars/first.jar");
+    const QString environmentJar = Files().Folder() + QStringLiteral("environment.jar");
+    QDir().mkpath(Files().Folder() + QStringLiteral("setting jars"));
+    QString failed = BuildJar(settingJar, {{QStringLiteral("Which.java"), LibraryClass("Which", "setting")},
+                                           {QStringLiteral("OnlySetting.java"), LibraryClass("OnlySetting", "s")}});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    failed = BuildJar(environmentJar, {{QStringLiteral("Which.java"), LibraryClass("Which", "environment")},
+                                       {QStringLiteral("OnlyEnvironment.java"), LibraryClass("OnlyEnvironment", "e")}});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    SettingsStore::Program().SaveSetting(QStringLiteral("Java"), QStringLiteral("ClassPath"),
+                                         Files().Folder() + QStringLiteral("setting jars/*"));
+    const QByteArray original = qgetenv("CLASSPATH");
+    qputenv("CLASSPATH", QFile::encodeName(environmentJar));
+    CompileAndRun(QStringLiteral("Main.java"),
+                  Program("public class Main", "lib.Which.text() + \" \" + lib.OnlySetting.text() + lib.OnlyEnvironment.text()"),
+                  QString());
+    qputenv("CLASSPATH", original);
+    QTRY_VERIFY(QFile::exists(Record()));
+    QVERIFY2(Recorded().contains(QStringLiteral("\nsetting se\n")), qPrintable(Recorded()));
+}
+
+void tst_frmRunApp::wizard_servlet_runs_with_nothing_configured()
+{
+    const QByteArray classPath = qgetenv("CLASSPATH");
+    qunsetenv("CLASSPATH");
+    JavaClassFields fields;
+    fields.kind = ClassKind::Servlet;
+    fields.className = QStringLiteral("HelloServlet");
+    const QString script = CompileAndRun(QStringLiteral("HelloServlet.java"),
+                                         GenerateJavaClass(fields, CodeFormat{}).text.toUtf8(), QString());
+    if (!classPath.isNull())
+        qputenv("CLASSPATH", classPath);
+    QCOMPARE(script, modAPI::PerUserTempFolder(false) + QStringLiteral("runapp0.bat"));
+    // A servlet has no main method: java says so once it has loaded the class, which it can
+    // only do with the servlet API on its class path.
+    QTRY_VERIFY(QFile::exists(Record()));
+    QVERIFY2(Recorded().contains(QStringLiteral("Main method not found in class HelloServlet")), qPrintable(Recorded()));
 }
 
 QTEST_MAIN(tst_frmRunApp)
