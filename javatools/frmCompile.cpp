@@ -250,7 +250,9 @@ void frmCompile::JumpToDiagnostic(const QString &line)
     if (!match.hasMatch())
         return;
     const QString file = match.captured(1);
-    const QString path = QDir::isAbsolutePath(file) ? file : packageRoot + file;
+    // javac names a file as it found it ("./com/ex/Bar.java", through a link): the canonical
+    // path finds the document that already shows it, and names a new one plainly.
+    const QString path = modAPI::CanonicalPath(QDir::isAbsolutePath(file) ? file : packageRoot + file);
     OpenDocumentFile(path);
     frmPad *document = Application::Current().Documents().WithFile(path);
     if (document == nullptr)

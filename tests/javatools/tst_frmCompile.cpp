@@ -52,6 +52,20 @@ Compiled Compile(RunType runType = RunType::Compile)
     return compiled;
 }
 
+// Double-clicks the line of the Debug Window's report that starts with start; false when
+// there is none.
+bool DoubleClickLine(frmCompile *window, const QString &start)
+{
+    for (QTextBlock line = window->txtOutput()->document()->firstBlock(); line.isValid(); line = line.next()) {
+        if (!line.text().startsWith(start))
+            continue;
+        const QPoint place = window->txtOutput()->cursorRect(QTextCursor(line)).center() + QPoint(20, 0);
+        QTest::mouseDClick(window->txtOutput()->viewport(), Qt::LeftButton, {}, place);
+        return true;
+    }
+    return false;
+}
+
 // An annotation processor that marks its loading by creating the file marker.
 QByteArray EvilProcessor(const QString &marker)
 {
@@ -107,6 +121,7 @@ private Q_SLOTS:
     void output_is_capped();
     void line_break_split_between_pieces();
     void double_click_on_an_error_jumps_to_its_line();
+    void error_in_any_spelling_of_a_path_reaches_one_document();
     void planted_annotation_processor_does_not_run_data();
     void planted_annotation_processor_does_not_run();
     void debug_window_shows_the_folder_and_command_line_data();
@@ -374,6 +389,39 @@ void tst_frmCompile::double_click_on_an_error_jumps_to_its_line()
     QCOMPARE(ActiveDocument(), document);
     QCOMPARE(document->Buffer().SelStart(), document->Buffer().LineStart(3));
     QCOMPARE(document->Buffer().LineOfOffset(document->Buffer().SelStart()), 3);
+}
+
+void tst_frmCompile::error_in_any_spelling_of_a_path_reaches_one_document()
+{
+    const QString root = QFileInfo(Files().Folder()).canonicalFilePath() + QStringLiteral("/src/");
+    frmPad *bar = OpenSource(QStringLiteral("src/com/ex/Bar.java"), "package com.ex;\nclass Bar {\n    int a;\n    int b;\n}\n");
+    QVERIFY(QFile::link(Files().Folder() + QStringLiteral("src"), Files().Folder() + QStringLiteral("linked")));
+    Files().WriteFile(QStringLiteral("src/com/ex/Baz.java"), "package com.ex;\nclass Baz {\n}\n");
+    // javac names a file as it reached it: through ".", "..", a link.
+    UseStubJavac("echo './com/ex/Bar.java:2: error: dot'\n"
+                 "echo 'com/ex/../ex/Bar.java:3: error: dot dot'\n"
+                 "echo '" + QFile::encodeName(Files().Folder()) + "linked/com/ex/Bar.java:4: error: link'\n"
+                 "echo './com/ex/Baz.java:2: error: not open yet'\nexit 1\n");
+    QVERIFY(OpenSource(QStringLiteral("src/com/ex/Foo.java"), "package com.ex;\nclass Foo {\n}\n"));
+    const qsizetype before = Application::Current().Documents().All().size();
+    QList<int> lines;
+    QList<frmPad *> reached;
+    WhenModal<frmCompile>([&](frmCompile *window) {
+        for (const char *start : {"./com/ex/Bar", "com/ex/../", "/", "./com/ex/Baz", "./com/ex/Baz"}) {
+            QVERIFY2(DoubleClickLine(window, QString::fromLatin1(start)), start);
+            reached.append(ActiveDocument());
+            lines.append(ActiveDocument()->Buffer().LineOfOffset(ActiveDocument()->Buffer().SelStart()));
+        }
+        window->cmdClose()->click();
+    });
+    frmCompile::Start(*ActiveDocument(), RunType::Compile);
+    QCOMPARE(lines, (QList<int>{1, 2, 3, 1, 1}));
+    QCOMPARE(reached.mid(0, 3), (QList<frmPad *>{bar, bar, bar}));
+    // The file that was not open opens once, under its plain path.
+    QVERIFY(reached.at(3) != bar);
+    QCOMPARE(reached.at(4), reached.at(3));
+    QCOMPARE(reached.at(3)->Caption(), root + QStringLiteral("com/ex/Baz.java"));
+    QCOMPARE(Application::Current().Documents().All().size(), before + 1);
 }
 
 void tst_frmCompile::planted_annotation_processor_does_not_run_data()
