@@ -9,6 +9,7 @@
 #include "editor/frmPad.h"
 #include "javatools/ClassPath.h"
 #include "javatools/CompileCommand.h"
+#include "javatools/CompileNotes.h"
 #include "javatools/DOSOutputs.h"
 #include "javatools/DialogPrompts.h"
 #include "editor/RunningCommand.h"
@@ -159,7 +160,8 @@ void frmCompile::Compile(frmPad *target, RunType type)
     if (succeeded && type != RunType::Compile) {
         hide();
         if (!result.isEmpty()) {
-            QMessageBox notes(QMessageBox::NoIcon, Korvel, result, QMessageBox::Ok, Application::Current().DialogOwner());
+            QMessageBox notes(QMessageBox::NoIcon, Korvel, CompileNotesText(result), QMessageBox::Ok,
+                              Application::Current().DialogOwner());
             notes.exec();
         }
         if (document.isNull())

@@ -1,6 +1,7 @@
 #include "StubPrograms.h"
 #include "frame/modAction.h"
 #include "document/EditBuffer.h"
+#include "javatools/CompileNotes.h"
 #include "javatools/frmCompile.h"
 #include "javatools/frmRunApp.h"
 #include "support/ExternalTool.h"
@@ -126,6 +127,9 @@ private Q_SLOTS:
     void planted_annotation_processor_does_not_run();
     void debug_window_shows_the_folder_and_command_line_data();
     void debug_window_shows_the_folder_and_command_line();
+    void warnings_box_shows_at_most_twenty_lines();
+    void notes_text_data();
+    void notes_text();
     void wizard_servlet_compiles_with_nothing_configured();
     void keys_and_toolbar_start_the_commands_data();
     void keys_and_toolbar_start_the_commands();
@@ -482,6 +486,55 @@ void tst_frmCompile::debug_window_shows_the_folder_and_command_line()
     QVERIFY(compiled.shown);
     QCOMPARE(compiled.command, expected.replace(QStringLiteral("<folder-from-root>"), Files().Folder().mid(1))
                                    .replace(QStringLiteral("<folder>"), Files().Folder()));
+}
+
+void tst_frmCompile::warnings_box_shows_at_most_twenty_lines()
+{
+    UseStubJavac("i=1\nwhile [ $i -le 60 ]; do echo \"Foo.java:$i: warning: number $i\"; i=$((i+1)); done\nexit 0\n");
+    QVERIFY(OpenSource(QStringLiteral("Foo.java"), Clean));
+    QString notes;
+    int height = 0;
+    WhenModal<QMessageBox>([&](QMessageBox *box) {
+        notes = box->text();
+        height = box->frameGeometry().height();
+        box->button(QMessageBox::Ok)->click();
+    });
+    WhenModal<frmRunApp>([](frmRunApp *dialog) { dialog->cmdClose()->click(); });
+    frmCompile::Start(*ActiveDocument(), RunType::RunApplication);
+    QStringList first;
+    for (int line = 1; line <= 20; ++line)
+        first.append(QStringLiteral("Foo.java:%1: warning: number %1").arg(line));
+    QCOMPARE(notes, first.join(QLatin1Char('\n'))
+                        + QStringLiteral("\n\n. . . and 40 more lines. Compile (F5) shows the whole report in the Debug Window."));
+    QVERIFY(height < QGuiApplication::primaryScreen()->availableGeometry().height());
+    // The Debug Window holds every line.
+    const Compiled compiled = Compile();
+    QVERIFY(compiled.text.contains(QStringLiteral("Foo.java:60: warning: number 60\r\n")));
+}
+
+void tst_frmCompile::notes_text_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("expected"); // <first> for the first 20 lines, joined by LF
+    QTest::newRow("twenty_lines_shown_whole") << 20 << "\n" << "";
+    QTest::newRow("twenty_one_lines") << 21 << "\n" << "<first>\n\n. . . and 1 more line. Compile (F5) shows the whole report in the Debug Window.";
+    QTest::newRow("crlf_ends_count_once") << 22 << "\r\n" << "<first>\n\n. . . and 2 more lines. Compile (F5) shows the whole report in the Debug Window.";
+}
+
+void tst_frmCompile::notes_text()
+{
+    QFETCH(int, lines);
+    QFETCH(QString, ending);
+    QFETCH(QString, expected);
+    QString report;
+    QStringList first;
+    for (int line = 1; line <= lines; ++line) {
+        report += QStringLiteral("line %1").arg(line) + ending;
+        if (line <= NotesBoxLines)
+            first.append(QStringLiteral("line %1").arg(line));
+    }
+    QCOMPARE(CompileNotesText(report), expected.isEmpty() ? report : expected.replace(QStringLiteral("<first>"), first.join(QLatin1Char('\n'))));
 }
 
 void tst_frmCompile::wizard_servlet_compiles_with_nothing_configured()
