@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/TestEnvironment.h"
+#include "wizard/JavaClassGenerator.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -31,3 +32,29 @@ inline QString RealJavac()
 {
     return QFileInfo(QStandardPaths::findExecutable(QStringLiteral("javac"))).canonicalFilePath();
 }
+
+// The servlet the New File wizard writes for className in packageName, as the file's bytes.
+inline QByteArray WizardServlet(const QString &className, const QString &packageName = QString())
+{
+    JavaClassFields fields;
+    fields.kind = ClassKind::Servlet;
+    fields.className = className;
+    fields.packageName = packageName;
+    return GenerateJavaClass(fields, CodeFormat{}).text.toUtf8();
+}
+
+// Takes CLASSPATH out of the environment for as long as it lives, so nothing is configured.
+class NoClassPathVariable {
+public:
+    NoClassPathVariable() : saved(qgetenv("CLASSPATH")) { qunsetenv("CLASSPATH"); }
+    ~NoClassPathVariable()
+    {
+        if (!saved.isNull())
+            qputenv("CLASSPATH", saved);
+    }
+    NoClassPathVariable(const NoClassPathVariable &) = delete;
+    NoClassPathVariable &operator=(const NoClassPathVariable &) = delete;
+
+private:
+    QByteArray saved;
+};

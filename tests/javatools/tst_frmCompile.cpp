@@ -5,7 +5,6 @@
 #include "javatools/frmCompile.h"
 #include "javatools/frmRunApp.h"
 #include "support/ExternalTool.h"
-#include "wizard/JavaClassGenerator.h"
 #include "support/DocumentWindows.h"
 #include "support/ModalAnswer.h"
 
@@ -539,18 +538,11 @@ void tst_frmCompile::notes_text()
 
 void tst_frmCompile::wizard_servlet_compiles_with_nothing_configured()
 {
-    const QByteArray classPath = qgetenv("CLASSPATH");
-    qunsetenv("CLASSPATH");
-    JavaClassFields fields;
-    fields.kind = ClassKind::Servlet;
-    fields.className = QStringLiteral("HelloServlet");
-    fields.packageName = QStringLiteral("web");
-    const GeneratedDocument servlet = GenerateJavaClass(fields, CodeFormat{});
-    QVERIFY(servlet.text.contains(QStringLiteral("import javax.servlet.")));
-    QVERIFY(OpenSource(QStringLiteral("src/web/HelloServlet.java"), servlet.text.toUtf8()));
+    const NoClassPathVariable nothingConfigured;
+    const QByteArray servlet = WizardServlet(QStringLiteral("HelloServlet"), QStringLiteral("web"));
+    QVERIFY(servlet.contains("import javax.servlet."));
+    QVERIFY(OpenSource(QStringLiteral("src/web/HelloServlet.java"), servlet));
     const Compiled compiled = Compile();
-    if (!classPath.isNull())
-        qputenv("CLASSPATH", classPath);
     QCOMPARE(compiled.text, QStringLiteral("File [") + Files().Folder() + QStringLiteral("src/web/HelloServlet.java] compiled successfully."));
     QVERIFY(compiled.command.contains(QStringLiteral("/usr/share/java/servlet-api.jar:/usr/share/java/jsp-api.jar")));
 }

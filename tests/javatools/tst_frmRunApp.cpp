@@ -8,7 +8,6 @@
 #include "support/DocumentWindows.h"
 #include "support/ExternalTool.h"
 #include "support/ModalAnswer.h"
-#include "wizard/JavaClassGenerator.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -264,15 +263,8 @@ void tst_frmRunApp::setting_then_environment_each_add_an_entry()
 
 void tst_frmRunApp::wizard_servlet_runs_with_nothing_configured()
 {
-    const QByteArray classPath = qgetenv("CLASSPATH");
-    qunsetenv("CLASSPATH");
-    JavaClassFields fields;
-    fields.kind = ClassKind::Servlet;
-    fields.className = QStringLiteral("HelloServlet");
-    const QString script = CompileAndRun(QStringLiteral("HelloServlet.java"),
-                                         GenerateJavaClass(fields, CodeFormat{}).text.toUtf8(), QString());
-    if (!classPath.isNull())
-        qputenv("CLASSPATH", classPath);
+    const NoClassPathVariable nothingConfigured;
+    const QString script = CompileAndRun(QStringLiteral("HelloServlet.java"), WizardServlet(QStringLiteral("HelloServlet")), QString());
     QCOMPARE(script, modAPI::PerUserTempFolder(false) + QStringLiteral("runapp0.bat"));
     // A servlet has no main method: java says so once it has loaded the class, which it can
     // only do with the servlet API on its class path.
