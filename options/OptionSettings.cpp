@@ -41,7 +41,7 @@ OptionSettings OptionSettings::Read()
     for (const SettingKeys::Text *entry : Directories)
         read.directories.append(GetTextSetting(*entry));
     read.jspEnabled = GetBoolSetting(SettingKeys::JSPEnabled);
-    read.previewPane = GetIntSetting(SettingKeys::PreviewPane);
+    read.previewPane = static_cast<PreviewLayout>(GetIntSetting(SettingKeys::PreviewPane)); // read within 0 to 2
     read.altBaseURL = GetBoolSetting(SettingKeys::AltBaseURL);
     read.refreshDelay = QString::number(GetIntSetting(SettingKeys::RefreshDelay));
     read.defaultExt = GetTextSetting(SettingKeys::DefaultExt);
@@ -58,7 +58,7 @@ SettingsStore::Changes OptionSettings::Changes() const
     for (qsizetype row = 0; row < directories.size() && row < qsizetype(std::size(Directories)); ++row)
         changes.append(Write(*Directories[row], directories.at(row)));
     changes.append(Write(SettingKeys::JSPEnabled, jspEnabled));
-    changes.append(Write(SettingKeys::PreviewPane, QString::number(previewPane)));
+    changes.append(Write(SettingKeys::PreviewPane, QString::number(static_cast<int>(previewPane))));
     changes.append(Write(SettingKeys::AltBaseURL, altBaseURL));
     changes.append(Write(SettingKeys::RefreshDelay, QString::number(refreshDelay.toInt()))); // "" and "0123" alike
     const QString extension = defaultExt.trimmed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/DocumentModes.h"
 #include "settings/SettingsStore.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ struct OptionSettings {
     bool upperCase = false;  // Formatting/HTMLCase
     QStringList directories; // Default Directory/Java, Web, Other, in that order
     bool jspEnabled = false;
-    int previewPane = 0;
+    PreviewLayout previewPane = PreviewLayout::None;
     bool altBaseURL = true;
     QString refreshDelay; // the box's digits, "" for 0
     QString defaultExt;   // the combo box's text as typed

@@ -44,44 +44,44 @@ int Chosen(const QList<QRadioButton *> &options)
 
 frmOptions::frmOptions(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      TabStrip(new QTabWidget(this))
+      tabs(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
-    TabStrip->setObjectName(QStringLiteral("TabStrip"));
-    picPanel = {BuildFormatting(), BuildDefaultDirectories(), BuildJava(), BuildWeb(), BuildReset()};
+    tabs->setObjectName(QStringLiteral("TabStrip"));
+    panels = {BuildFormatting(), BuildDefaultDirectories(), BuildJava(), BuildWeb(), BuildReset()};
     const struct {
         const char *caption;
         const char *tooltip;
-    } tabs[] = {
+    } captions[] = {
         {"Formatting", "Edit formatting options."},
         {"Default Directories", "Select default save locations for individual file formats."},
         {"Java", "Enable or disable Java features."},
         {"Web", "Customize Web environment settings."},
         {"Reset", "Reset individual Korvel settings to defaults."},
     };
-    for (int index = 0; index < picPanel.size(); ++index) {
-        picPanel.at(index)->setObjectName(QStringLiteral("picPanel(%1)").arg(index));
-        TabStrip->addTab(picPanel.at(index), QString::fromLatin1(tabs[index].caption));
-        TabStrip->setTabToolTip(index, QString::fromLatin1(tabs[index].tooltip));
+    for (int index = 0; index < panels.size(); ++index) {
+        panels.at(index)->setObjectName(QStringLiteral("picPanel(%1)").arg(index));
+        tabs->addTab(panels.at(index), QString::fromLatin1(captions[index].caption));
+        tabs->setTabToolTip(index, QString::fromLatin1(captions[index].tooltip));
     }
 
-    cmdOK = new QPushButton(QStringLiteral("OK"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdApply = new QPushButton(QStringLiteral("&Apply"));
-    cmdApply->setObjectName(QStringLiteral("cmdApply"));
-    for (QPushButton *button : {cmdCancel, cmdApply})
+    okButton = new QPushButton(QStringLiteral("OK"));
+    okButton->setObjectName(QStringLiteral("cmdOK"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"));
+    cancelButton->setObjectName(QStringLiteral("cmdCancel"));
+    applyButton = new QPushButton(QStringLiteral("&Apply"));
+    applyButton->setObjectName(QStringLiteral("cmdApply"));
+    for (QPushButton *button : {cancelButton, applyButton})
         button->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdApply);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(applyButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(TabStrip);
+    layout->addWidget(tabs);
     layout->addLayout(buttons);
 
     Connect();
@@ -99,48 +99,48 @@ void frmOptions::Open(QWidget *owner)
 
 void frmOptions::Connect()
 {
-    connect(optBraceFormat.at(1), &QRadioButton::toggled, this, &frmOptions::RebuildJavaSample);
-    connect(optHTMLCase.at(0), &QRadioButton::toggled, this, &frmOptions::RebuildHTMLSample);
-    connect(optIndent.at(1), &QRadioButton::toggled, this, &frmOptions::IndentChosen);
-    connect(sldSpaces, &QSlider::valueChanged, this, [this](int value) {
-        lblSpaces->setText(QString::number(value));
+    connect(braceOptions.at(1), &QRadioButton::toggled, this, &frmOptions::RebuildJavaSample);
+    connect(caseOptions.at(0), &QRadioButton::toggled, this, &frmOptions::RebuildHTMLSample);
+    connect(indentOptions.at(1), &QRadioButton::toggled, this, &frmOptions::IndentChosen);
+    connect(spacesSlider, &QSlider::valueChanged, this, [this](int value) {
+        spacesLabel->setText(QString::number(value));
         RebuildJavaSample();
         RebuildHTMLSample();
     });
-    for (QCheckBox *box : {chkServlet, chkAltBase})
+    for (QCheckBox *box : {servletBox, altBaseBox})
         connect(box, &QCheckBox::toggled, this, &frmOptions::Changed);
-    for (QRadioButton *option : std::as_const(optPreviewPane))
+    for (QRadioButton *option : std::as_const(previewOptions))
         connect(option, &QRadioButton::toggled, this, &frmOptions::Changed);
-    connect(txtRefreshDelay, &QLineEdit::textChanged, this, &frmOptions::Changed);
-    connect(cboDefaultExt, &QComboBox::editTextChanged, this, &frmOptions::Changed);
-    connect(cboDefaultExt, &QComboBox::activated, this, &frmOptions::Changed);
+    connect(refreshDelayBox, &QLineEdit::textChanged, this, &frmOptions::Changed);
+    connect(extensionBox, &QComboBox::editTextChanged, this, &frmOptions::Changed);
+    connect(extensionBox, &QComboBox::activated, this, &frmOptions::Changed);
 
-    connect(cmdModify, &QPushButton::clicked, this, &frmOptions::Modify);
-    for (int index = 0; index < cmdMoreInfo.size(); ++index)
-        connect(cmdMoreInfo.at(index), &QPushButton::clicked, this, [this, index] { MoreInfo(index); });
-    connect(cboReset, &QComboBox::currentIndexChanged, this, [this](int index) {
-        lblResetDesc->setText(index >= 0 ? ResetItems().at(index).description : QString());
+    connect(modifyButton, &QPushButton::clicked, this, &frmOptions::Modify);
+    for (int index = 0; index < moreInfoButtons.size(); ++index)
+        connect(moreInfoButtons.at(index), &QPushButton::clicked, this, [this, index] { MoreInfo(index); });
+    connect(resetList, &QComboBox::currentIndexChanged, this, [this](int index) {
+        resetDescription->setText(index >= 0 ? ResetItems().at(index).description : QString());
     });
-    connect(cmdReset, &QPushButton::clicked, this, &frmOptions::Reset);
+    connect(resetButton, &QPushButton::clicked, this, &frmOptions::Reset);
 
-    connect(cmdOK, &QPushButton::clicked, this, [this] {
+    connect(okButton, &QPushButton::clicked, this, [this] {
         Apply();
         accept();
     });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdApply, &QPushButton::clicked, this, &frmOptions::Apply);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(applyButton, &QPushButton::clicked, this, &frmOptions::Apply);
 }
 
 void frmOptions::Load()
 {
     const OptionSettings stored = OptionSettings::Read();
-    optBraceFormat.at(stored.nextLine ? 1 : 0)->setChecked(true);
+    braceOptions.at(stored.nextLine ? 1 : 0)->setChecked(true);
     if (stored.indent != 0) {
-        optIndent.at(1)->setChecked(true);
-        sldSpaces->setValue(stored.indent); // beyond 1 ... 8 the slider shows its nearest end
+        indentOptions.at(1)->setChecked(true);
+        spacesSlider->setValue(stored.indent); // beyond 1 ... 8 the slider shows its nearest end
     }
     IndentChosen();
-    optHTMLCase.at(stored.upperCase ? 0 : 1)->setChecked(true);
+    caseOptions.at(stored.upperCase ? 0 : 1)->setChecked(true);
     RebuildJavaSample();
     RebuildHTMLSample();
 
@@ -148,66 +148,67 @@ void frmOptions::Load()
     const QStringList rows = {QStringLiteral("Java Files (*.java)"), QStringLiteral("Web Page Files (*.htm, *.html, *.jsp, *.asp)"),
                               QStringLiteral("Other Files")};
     for (int row = 0; row < rows.size(); ++row) {
-        auto *item = new QTreeWidgetItem(lvwDefaultDir, {rows.at(row), stored.directories.value(row)});
+        auto *item = new QTreeWidgetItem(directoryList, {rows.at(row), stored.directories.value(row)});
         item->setData(0, Qt::UserRole, keys.at(row));
     }
-    lvwDefaultDir->setCurrentItem(lvwDefaultDir->topLevelItem(0));
+    directoryList->setCurrentItem(directoryList->topLevelItem(0));
 
-    chkServlet->setChecked(stored.jspEnabled);
-    optPreviewPane.at(stored.previewPane)->setChecked(true);
-    chkAltBase->setChecked(stored.altBaseURL);
-    txtRefreshDelay->setText(stored.refreshDelay);
-    for (QLabel *image : std::as_const(imgPreview))
+    servletBox->setChecked(stored.jspEnabled);
+    previewOptions.at(static_cast<int>(stored.previewPane))->setChecked(true);
+    altBaseBox->setChecked(stored.altBaseURL);
+    refreshDelayBox->setText(stored.refreshDelay);
+    for (QLabel *image : std::as_const(previewPictures))
         image->setPixmap(ListImagePicture(image->property("tag").toString()).pixmap(PreviewPicture));
-    if (!stored.defaultExt.isEmpty() && cboDefaultExt->findText(stored.defaultExt, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-        cboDefaultExt->addItem(stored.defaultExt);
-    cboDefaultExt->setEditText(stored.defaultExt);
+    if (!stored.defaultExt.isEmpty()
+        && extensionBox->findText(stored.defaultExt, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        extensionBox->addItem(stored.defaultExt);
+    extensionBox->setEditText(stored.defaultExt);
 
     for (const ResetItem &item : ResetItems())
-        cboReset->addItem(item.caption);
-    cboReset->setCurrentIndex(0);
+        resetList->addItem(item.caption);
+    resetList->setCurrentIndex(0);
 
-    cmdApply->setEnabled(false); // what loading changed is no change of the user's
+    applyButton->setEnabled(false); // what loading changed is no change of the user's
 }
 
 QString frmOptions::IndentUnit() const
 {
-    return optIndent.at(0)->isChecked() ? QStringLiteral("\t") : QString(sldSpaces->value(), QLatin1Char(' '));
+    return indentOptions.at(0)->isChecked() ? QStringLiteral("\t") : QString(spacesSlider->value(), QLatin1Char(' '));
 }
 
 void frmOptions::IndentChosen()
 {
-    const bool spaces = optIndent.at(1)->isChecked();
-    sldSpaces->setEnabled(spaces);
-    lblSpaces->setEnabled(spaces);
+    const bool spaces = indentOptions.at(1)->isChecked();
+    spacesSlider->setEnabled(spaces);
+    spacesLabel->setEnabled(spaces);
     // Once the key or click that chose "Spaces:" is done: an arrow key puts the focus on
     // the option button it moved to after checking it.
     if (spaces && isVisible())
-        QMetaObject::invokeMethod(sldSpaces, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(spacesSlider, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
     RebuildJavaSample();
     RebuildHTMLSample();
 }
 
 void frmOptions::RebuildJavaSample()
 {
-    txtJavaSample->setPlainText(JavaSample(optBraceFormat.at(1)->isChecked(), IndentUnit()));
+    javaSample->setPlainText(JavaSample(braceOptions.at(1)->isChecked(), IndentUnit()));
     Changed();
 }
 
 void frmOptions::RebuildHTMLSample()
 {
-    txtHTMLSample->setPlainText(HTMLSample(optHTMLCase.at(0)->isChecked(), IndentUnit()));
+    htmlSample->setPlainText(HTMLSample(caseOptions.at(0)->isChecked(), IndentUnit()));
     Changed();
 }
 
 void frmOptions::Changed()
 {
-    cmdApply->setEnabled(true);
+    applyButton->setEnabled(true);
 }
 
 void frmOptions::Modify()
 {
-    const QList<QTreeWidgetItem *> selected = lvwDefaultDir->selectedItems();
+    const QList<QTreeWidgetItem *> selected = directoryList->selectedItems();
     if (!selected.isEmpty()) {
         QTreeWidgetItem *row = selected.first();
         const QString folder = ChooseFolder(this, QStringLiteral("Select default directory for ") + row->text(0) + QLatin1Char(':'),
@@ -217,7 +218,7 @@ void frmOptions::Modify()
             Changed();
         }
     }
-    lvwDefaultDir->setFocus();
+    directoryList->setFocus();
 }
 
 void frmOptions::MoreInfo(int index)
@@ -229,7 +230,7 @@ void frmOptions::MoreInfo(int index)
 
 void frmOptions::Reset()
 {
-    const ResetItem &item = ResetItems().at(cboReset->currentIndex());
+    const ResetItem &item = ResetItems().at(resetList->currentIndex());
     Application::Current().Settings().DeleteSetting(item.section, item.key); // an absent key is fine
     QMessageBox::information(this, Korvel, item.caption + QStringLiteral(" reset to default."));
 }
@@ -237,16 +238,16 @@ void frmOptions::Reset()
 void frmOptions::Apply()
 {
     OptionSettings chosen;
-    chosen.nextLine = optBraceFormat.at(1)->isChecked();
-    chosen.indent = optIndent.at(0)->isChecked() ? 0 : sldSpaces->value();
-    chosen.upperCase = optHTMLCase.at(0)->isChecked();
-    for (int row = 0; row < lvwDefaultDir->topLevelItemCount(); ++row)
-        chosen.directories.append(lvwDefaultDir->topLevelItem(row)->text(1));
-    chosen.jspEnabled = chkServlet->isChecked();
-    chosen.previewPane = Chosen(optPreviewPane);
-    chosen.altBaseURL = chkAltBase->isChecked();
-    chosen.refreshDelay = txtRefreshDelay->text();
-    chosen.defaultExt = cboDefaultExt->currentText();
+    chosen.nextLine = braceOptions.at(1)->isChecked();
+    chosen.indent = indentOptions.at(0)->isChecked() ? 0 : spacesSlider->value();
+    chosen.upperCase = caseOptions.at(0)->isChecked();
+    for (int row = 0; row < directoryList->topLevelItemCount(); ++row)
+        chosen.directories.append(directoryList->topLevelItem(row)->text(1));
+    chosen.jspEnabled = servletBox->isChecked();
+    chosen.previewPane = static_cast<PreviewLayout>(Chosen(previewOptions));
+    chosen.altBaseURL = altBaseBox->isChecked();
+    chosen.refreshDelay = refreshDelayBox->text();
+    chosen.defaultExt = extensionBox->currentText();
     Application::Current().Settings().Save(chosen.Changes());
     for (frmPad *document : Application::Current().Documents().All())
         document->UpdateSettings();
@@ -255,7 +256,7 @@ void frmOptions::Apply()
 bool frmOptions::eventFilter(QObject *watched, QEvent *event)
 {
     // The delay box selects all of its text whenever it gets the focus, by mouse too.
-    if (watched == txtRefreshDelay && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, txtRefreshDelay, &QLineEdit::selectAll);
+    if (watched == refreshDelayBox && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, refreshDelayBox, &QLineEdit::selectAll);
     return QDialog::eventFilter(watched, event);
 }

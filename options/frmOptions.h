@@ -28,35 +28,41 @@ public:
     // Writes the settings, then calls UpdateSettings on every open document.
     void Apply();
 
-    QTabWidget *TabStrip;
-    QList<QWidget *> picPanel;
-    QPushButton *cmdOK;
-    QPushButton *cmdCancel;
-    QPushButton *cmdApply;
+    QTabWidget *TabStrip() const { return tabs; }
+    QWidget *picPanel(int index) const { return panels.at(index); }
+    QPushButton *cmdOK() const { return okButton; }
+    QPushButton *cmdCancel() const { return cancelButton; }
+    QPushButton *cmdApply() const { return applyButton; }
 
-    QList<QRadioButton *> optBraceFormat;
-    QList<QRadioButton *> optIndent;
-    QSlider *sldSpaces;
-    QLabel *lblSpaces;
-    QList<QRadioButton *> optHTMLCase;
-    QPlainTextEdit *txtJavaSample;
-    QPlainTextEdit *txtHTMLSample;
+    // Same Line, Next Line.
+    QRadioButton *optBraceFormat(int index) const { return braceOptions.at(index); }
+    // Tabs, Spaces.
+    QRadioButton *optIndent(int index) const { return indentOptions.at(index); }
+    QSlider *sldSpaces() const { return spacesSlider; }
+    QLabel *lblSpaces() const { return spacesLabel; }
+    // Uppercase, Lowercase.
+    QRadioButton *optHTMLCase(int index) const { return caseOptions.at(index); }
+    QPlainTextEdit *txtJavaSample() const { return javaSample; }
+    QPlainTextEdit *txtHTMLSample() const { return htmlSample; }
 
-    QTreeWidget *lvwDefaultDir;
-    QPushButton *cmdModify;
+    QTreeWidget *lvwDefaultDir() const { return directoryList; }
+    QPushButton *cmdModify() const { return modifyButton; }
 
-    QList<QPushButton *> cmdMoreInfo;
-    QCheckBox *chkServlet;
+    // Java, JSP/Servlets.
+    QPushButton *cmdMoreInfo(int index) const { return moreInfoButtons.at(index); }
+    QCheckBox *chkServlet() const { return servletBox; }
 
-    QList<QRadioButton *> optPreviewPane;
-    QList<QLabel *> imgPreview;
-    QCheckBox *chkAltBase;
-    QLineEdit *txtRefreshDelay;
-    QComboBox *cboDefaultExt;
+    // None, Horizontal, Vertical.
+    QRadioButton *optPreviewPane(int index) const { return previewOptions.at(index); }
+    // The drawings' five pictures: a page; a page and a globe; a page and a globe.
+    QLabel *imgPreview(int index) const { return previewPictures.at(index); }
+    QCheckBox *chkAltBase() const { return altBaseBox; }
+    QLineEdit *txtRefreshDelay() const { return refreshDelayBox; }
+    QComboBox *cboDefaultExt() const { return extensionBox; }
 
-    QComboBox *cboReset;
-    QPushButton *cmdReset;
-    QLabel *lblResetDesc;
+    QComboBox *cboReset() const { return resetList; }
+    QPushButton *cmdReset() const { return resetButton; }
+    QLabel *lblResetDesc() const { return resetDescription; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -78,4 +84,34 @@ private:
     void Modify();
     void MoreInfo(int index);
     void Reset();
+
+    QTabWidget *tabs;
+    QList<QWidget *> panels;
+    QPushButton *okButton;
+    QPushButton *cancelButton;
+    QPushButton *applyButton;
+
+    QList<QRadioButton *> braceOptions;
+    QList<QRadioButton *> indentOptions;
+    QSlider *spacesSlider;
+    QLabel *spacesLabel;
+    QList<QRadioButton *> caseOptions;
+    QPlainTextEdit *javaSample;
+    QPlainTextEdit *htmlSample;
+
+    QTreeWidget *directoryList;
+    QPushButton *modifyButton;
+
+    QList<QPushButton *> moreInfoButtons;
+    QCheckBox *servletBox;
+
+    QList<QRadioButton *> previewOptions;
+    QList<QLabel *> previewPictures;
+    QCheckBox *altBaseBox;
+    QLineEdit *refreshDelayBox;
+    QComboBox *extensionBox;
+
+    QComboBox *resetList;
+    QPushButton *resetButton;
+    QLabel *resetDescription;
 };

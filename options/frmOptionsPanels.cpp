@@ -86,36 +86,38 @@ QWidget *frmOptions::BuildFormatting()
     auto *panel = new QWidget;
     auto *layout = new QGridLayout(panel);
     layout->addWidget(OptionFrame(QStringLiteral("Brace Format"), "optBraceFormat",
-                                  {QStringLiteral("Same Line"), QStringLiteral("Next Line")}, optBraceFormat), 0, 0);
+                                  {QStringLiteral("Same Line"), QStringLiteral("Next Line")}, braceOptions),
+                      0, 0);
 
     QGroupBox *indentation = OptionFrame(QStringLiteral("Indentation"), "optIndent",
-                                         {QStringLiteral("Tabs"), QStringLiteral("Spaces:")}, optIndent);
-    sldSpaces = new QSlider(Qt::Horizontal);
-    sldSpaces->setObjectName(QStringLiteral("sldSpaces"));
-    sldSpaces->setAccessibleName(QStringLiteral("Spaces"));
-    sldSpaces->setRange(1, 8);
-    sldSpaces->setSingleStep(1);
-    sldSpaces->setPageStep(1);
-    sldSpaces->setTickPosition(QSlider::TicksBelow);
-    sldSpaces->setValue(2);
-    lblSpaces = new QLabel(QStringLiteral("2"));
-    lblSpaces->setObjectName(QStringLiteral("lblSpaces"));
+                                         {QStringLiteral("Tabs"), QStringLiteral("Spaces:")}, indentOptions);
+    spacesSlider = new QSlider(Qt::Horizontal);
+    spacesSlider->setObjectName(QStringLiteral("sldSpaces"));
+    spacesSlider->setAccessibleName(QStringLiteral("Spaces"));
+    spacesSlider->setRange(1, 8);
+    spacesSlider->setSingleStep(1);
+    spacesSlider->setPageStep(1);
+    spacesSlider->setTickPosition(QSlider::TicksBelow);
+    spacesSlider->setValue(2);
+    spacesLabel = new QLabel(QStringLiteral("2"));
+    spacesLabel->setObjectName(QStringLiteral("lblSpaces"));
     auto *spaces = new QHBoxLayout;
-    spaces->addWidget(sldSpaces);
-    spaces->addWidget(lblSpaces);
+    spaces->addWidget(spacesSlider);
+    spaces->addWidget(spacesLabel);
     static_cast<QVBoxLayout *>(indentation->layout())->addLayout(spaces);
     layout->addWidget(indentation, 0, 1);
 
     layout->addWidget(OptionFrame(QStringLiteral("HTML Tags"), "optHTMLCase",
-                                  {QStringLiteral("Uppercase"), QStringLiteral("Lowercase")}, optHTMLCase), 0, 2);
-    txtJavaSample = Sample("txtJavaSample", QStringLiteral("Sample (Java)"));
-    txtHTMLSample = Sample("txtHTMLSample", QStringLiteral("Sample (HTML)"));
-    layout->addWidget(Framed(QStringLiteral("Sample (Java)"), txtJavaSample), 1, 0, 1, 2);
-    layout->addWidget(Framed(QStringLiteral("Sample (HTML)"), txtHTMLSample), 1, 2);
+                                  {QStringLiteral("Uppercase"), QStringLiteral("Lowercase")}, caseOptions),
+                      0, 2);
+    javaSample = Sample("txtJavaSample", QStringLiteral("Sample (Java)"));
+    htmlSample = Sample("txtHTMLSample", QStringLiteral("Sample (HTML)"));
+    layout->addWidget(Framed(QStringLiteral("Sample (Java)"), javaSample), 1, 0, 1, 2);
+    layout->addWidget(Framed(QStringLiteral("Sample (HTML)"), htmlSample), 1, 2);
 
-    optBraceFormat.at(0)->setChecked(true);
-    optIndent.at(0)->setChecked(true);
-    optHTMLCase.at(1)->setChecked(true);
+    braceOptions.at(0)->setChecked(true);
+    indentOptions.at(0)->setChecked(true);
+    caseOptions.at(1)->setChecked(true);
     return panel;
 }
 
@@ -123,18 +125,18 @@ QWidget *frmOptions::BuildDefaultDirectories()
 {
     auto *panel = new QWidget;
     auto *layout = new QVBoxLayout(panel);
-    lvwDefaultDir = new QTreeWidget;
-    lvwDefaultDir->setObjectName(QStringLiteral("lvwDefaultDir"));
-    lvwDefaultDir->setAccessibleName(QStringLiteral("Default Directories"));
-    lvwDefaultDir->setHeaderLabels({QStringLiteral("File Formats"), QStringLiteral("Default Directory")});
-    lvwDefaultDir->setRootIsDecorated(false);
-    lvwDefaultDir->setFixedWidth(ListWidth);
-    lvwDefaultDir->header()->setStretchLastSection(false);
+    directoryList = new QTreeWidget;
+    directoryList->setObjectName(QStringLiteral("lvwDefaultDir"));
+    directoryList->setAccessibleName(QStringLiteral("Default Directories"));
+    directoryList->setHeaderLabels({QStringLiteral("File Formats"), QStringLiteral("Default Directory")});
+    directoryList->setRootIsDecorated(false);
+    directoryList->setFixedWidth(ListWidth);
+    directoryList->header()->setStretchLastSection(false);
     for (int column = 0; column < 2; ++column)
-        lvwDefaultDir->setColumnWidth(column, (ListWidth - 5) / 2);
-    layout->addWidget(lvwDefaultDir);
-    cmdModify = Button(QStringLiteral("cmdModify"), QStringLiteral("&Modify..."));
-    layout->addWidget(cmdModify, 0, Qt::AlignRight);
+        directoryList->setColumnWidth(column, (ListWidth - 5) / 2);
+    layout->addWidget(directoryList);
+    modifyButton = Button(QStringLiteral("cmdModify"), QStringLiteral("&Modify..."));
+    layout->addWidget(modifyButton, 0, Qt::AlignRight);
     return panel;
 }
 
@@ -147,20 +149,20 @@ QWidget *frmOptions::BuildJava()
     auto *javaLayout = new QVBoxLayout(java);
     javaLayout->addWidget(Text(QStringLiteral("Java technology requires the proper installation of the Java 2 Standard "
                                               "Edition (J2SE) SDK.  For downloading and installation information, click below.")));
-    cmdMoreInfo.append(Button(Indexed("cmdMoreInfo", 0), QStringLiteral("&Java Information...")));
-    javaLayout->addWidget(cmdMoreInfo.at(0), 0, Qt::AlignRight);
+    moreInfoButtons.append(Button(Indexed("cmdMoreInfo", 0), QStringLiteral("&Java Information...")));
+    javaLayout->addWidget(moreInfoButtons.at(0), 0, Qt::AlignRight);
     layout->addWidget(java);
 
     auto *servlets = new QGroupBox(QStringLiteral("JSP/Servlets"));
     auto *servletLayout = new QVBoxLayout(servlets);
-    chkServlet = new QCheckBox(QStringLiteral("JSP/Servlets Enabled"));
-    chkServlet->setObjectName(QStringLiteral("chkServlet"));
-    servletLayout->addWidget(chkServlet);
+    servletBox = new QCheckBox(QStringLiteral("JSP/Servlets Enabled"));
+    servletBox->setObjectName(QStringLiteral("chkServlet"));
+    servletLayout->addWidget(servletBox);
     servletLayout->addWidget(Text(QStringLiteral("JSP/Servlet technology requires the Java 2 Enterprise Edition (J2EE) SDK "
                                                  "or an extended version of the Java 2 Standard Edition (J2SE) SDK.  For "
                                                  "downloading and installation information, click below.")));
-    cmdMoreInfo.append(Button(Indexed("cmdMoreInfo", 1), QStringLiteral("JSP/&Servlets Information...")));
-    servletLayout->addWidget(cmdMoreInfo.at(1), 0, Qt::AlignRight);
+    moreInfoButtons.append(Button(Indexed("cmdMoreInfo", 1), QStringLiteral("JSP/&Servlets Information...")));
+    servletLayout->addWidget(moreInfoButtons.at(1), 0, Qt::AlignRight);
     layout->addWidget(servlets);
     layout->addStretch();
     return panel;
@@ -179,55 +181,58 @@ QWidget *frmOptions::BuildWeb()
         auto *image = new QLabel;
         image->setObjectName(Indexed("imgPreview", index));
         image->setProperty("tag", QString::fromLatin1(tags[index]));
-        imgPreview.append(image);
+        previewPictures.append(image);
     }
     // The drawings: a page alone; a page above a globe; a page beside a globe.
     auto *horizontal = new QVBoxLayout;
-    horizontal->addWidget(imgPreview.at(1));
-    horizontal->addWidget(imgPreview.at(2));
+    horizontal->addWidget(previewPictures.at(1));
+    horizontal->addWidget(previewPictures.at(2));
     auto *vertical = new QHBoxLayout;
-    vertical->addWidget(imgPreview.at(3));
-    vertical->addWidget(imgPreview.at(4));
+    vertical->addWidget(previewPictures.at(3));
+    vertical->addWidget(previewPictures.at(4));
     for (int index = 0; index < 3; ++index) {
         auto *option = new QRadioButton(captions.at(index));
         option->setObjectName(Indexed("optPreviewPane", index));
-        optPreviewPane.append(option);
+        previewOptions.append(option);
         previewLayout->addWidget(option, 0, index, Qt::AlignHCenter);
     }
-    previewLayout->addWidget(imgPreview.at(0), 1, 0, Qt::AlignCenter);
+    previewLayout->addWidget(previewPictures.at(0), 1, 0, Qt::AlignCenter);
     previewLayout->addLayout(horizontal, 1, 1, Qt::AlignCenter);
     previewLayout->addLayout(vertical, 1, 2, Qt::AlignCenter);
 
-    chkAltBase = new QCheckBox(QStringLiteral("Allow Alternate Base URL"));
-    chkAltBase->setObjectName(QStringLiteral("chkAltBase"));
-    chkAltBase->setToolTip(QStringLiteral("Used to preview the page through an HTTP server. (This will also show/hide "
+    altBaseBox = new QCheckBox(QStringLiteral("Allow Alternate Base URL"));
+    altBaseBox->setObjectName(QStringLiteral("chkAltBase"));
+    altBaseBox->setToolTip(QStringLiteral("Used to preview the page through an HTTP server. (This will also show/hide "
                                           "the Refresh Preview button.)"));
-    previewLayout->addWidget(chkAltBase, 2, 0, 1, 3);
+    previewLayout->addWidget(altBaseBox, 2, 0, 1, 3);
     auto *delayLabel = new QLabel(QStringLiteral("Refresh Delay (ms)"));
-    txtRefreshDelay = new QLineEdit;
-    txtRefreshDelay->setObjectName(QStringLiteral("txtRefreshDelay"));
-    txtRefreshDelay->setAlignment(Qt::AlignRight);
-    txtRefreshDelay->setMaxLength(4);
-    txtRefreshDelay->setFixedWidth(8 * txtRefreshDelay->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    refreshDelayBox = new QLineEdit;
+    refreshDelayBox->setObjectName(QStringLiteral("txtRefreshDelay"));
+    refreshDelayBox->setAlignment(Qt::AlignRight);
+    refreshDelayBox->setMaxLength(4);
+    refreshDelayBox->setFixedWidth(8 * refreshDelayBox->fontMetrics().horizontalAdvance(QLatin1Char('0')));
     // Typed characters other than digits are dropped; so is pasted text with any.
-    txtRefreshDelay->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtRefreshDelay));
-    txtRefreshDelay->setToolTip(QStringLiteral("This value represents how long (in milliseconds) Korvel will wait after "
-                                               "the file contents have been modified to update the preview pane."));
-    txtRefreshDelay->installEventFilter(this);
-    delayLabel->setBuddy(txtRefreshDelay);
+    refreshDelayBox->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), refreshDelayBox));
+    refreshDelayBox->setToolTip(
+        QStringLiteral("This value represents how long (in milliseconds) Korvel will wait after "
+                       "the file contents have been modified to update the preview pane."));
+    refreshDelayBox->installEventFilter(this);
+    delayLabel->setBuddy(refreshDelayBox);
     previewLayout->addWidget(delayLabel, 3, 0, 1, 2);
-    previewLayout->addWidget(txtRefreshDelay, 3, 2, Qt::AlignLeft);
+    previewLayout->addWidget(refreshDelayBox, 3, 2, Qt::AlignLeft);
     layout->addWidget(preview, 0, 0, 1, 2);
 
     auto *extensionLabel = new QLabel(QStringLiteral("Default File Extension"));
-    cboDefaultExt = new QComboBox;
-    cboDefaultExt->setObjectName(QStringLiteral("cboDefaultExt"));
-    cboDefaultExt->setEditable(true);
-    cboDefaultExt->setInsertPolicy(QComboBox::NoInsert);
-    cboDefaultExt->addItems({QStringLiteral(".htm"), QStringLiteral(".html"), QStringLiteral(".jsp"), QStringLiteral(".asp")});
-    extensionLabel->setBuddy(cboDefaultExt);
+    extensionBox = new QComboBox;
+    extensionBox->setObjectName(QStringLiteral("cboDefaultExt"));
+    extensionBox->setEditable(true);
+    extensionBox->setInsertPolicy(QComboBox::NoInsert);
+    extensionBox->addItems(
+        {QStringLiteral(".htm"), QStringLiteral(".html"), QStringLiteral(".jsp"), QStringLiteral(".asp")});
+    extensionLabel->setBuddy(extensionBox);
     layout->addWidget(extensionLabel, 1, 0);
-    layout->addWidget(cboDefaultExt, 1, 1);
+    layout->addWidget(extensionBox, 1, 1);
     layout->setRowStretch(2, 1);
     return panel;
 }
@@ -236,16 +241,16 @@ QWidget *frmOptions::BuildReset()
 {
     auto *panel = new QWidget;
     auto *layout = new QGridLayout(panel);
-    cboReset = new QComboBox;
-    cboReset->setObjectName(QStringLiteral("cboReset"));
-    cboReset->setAccessibleName(QStringLiteral("Reset"));
-    cmdReset = Button(QStringLiteral("cmdReset"), QStringLiteral("&Reset"));
-    layout->addWidget(cboReset, 0, 0);
-    layout->addWidget(cmdReset, 0, 1);
+    resetList = new QComboBox;
+    resetList->setObjectName(QStringLiteral("cboReset"));
+    resetList->setAccessibleName(QStringLiteral("Reset"));
+    resetButton = Button(QStringLiteral("cmdReset"), QStringLiteral("&Reset"));
+    layout->addWidget(resetList, 0, 0);
+    layout->addWidget(resetButton, 0, 1);
     layout->setColumnStretch(0, 1);
-    lblResetDesc = Text(QString());
-    lblResetDesc->setObjectName(QStringLiteral("lblResetDesc"));
-    layout->addWidget(Framed(QStringLiteral("Description"), lblResetDesc), 1, 0, 1, 2);
+    resetDescription = Text(QString());
+    resetDescription->setObjectName(QStringLiteral("lblResetDesc"));
+    layout->addWidget(Framed(QStringLiteral("Description"), resetDescription), 1, 0, 1, 2);
     layout->setRowStretch(2, 1);
     return panel;
 }

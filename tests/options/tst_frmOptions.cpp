@@ -118,7 +118,7 @@ class tst_frmOptions : public QObject {
         else
             QTest::keyClicks(box, text);
     }
-    void ShowTab(int index) { dialog->TabStrip->setCurrentIndex(index); }
+    void ShowTab(int index) { dialog->TabStrip()->setCurrentIndex(index); }
 
 private Q_SLOTS:
     void init();
@@ -217,22 +217,22 @@ void tst_frmOptions::opens_with_the_stored_values()
 
     frmOptions *options = Open();
     QVERIFY(options);
-    QVERIFY(options->optBraceFormat.at(brace)->isChecked());
-    QVERIFY(options->optIndent.at(indent)->isChecked());
-    QCOMPARE(options->sldSpaces->value(), slider);
-    QCOMPARE(options->lblSpaces->text(), QString::number(slider));
-    QCOMPARE(options->sldSpaces->isEnabled(), indent == 1);
-    QCOMPARE(options->lblSpaces->isEnabled(), indent == 1);
-    QVERIFY(options->optHTMLCase.at(htmlCase)->isChecked());
-    QVERIFY(options->optPreviewPane.at(preview)->isChecked());
-    QCOMPARE(options->txtJavaSample->toPlainText(), javaSample);
-    QCOMPARE(options->txtHTMLSample->toPlainText(), htmlSample);
+    QVERIFY(options->optBraceFormat(brace)->isChecked());
+    QVERIFY(options->optIndent(indent)->isChecked());
+    QCOMPARE(options->sldSpaces()->value(), slider);
+    QCOMPARE(options->lblSpaces()->text(), QString::number(slider));
+    QCOMPARE(options->sldSpaces()->isEnabled(), indent == 1);
+    QCOMPARE(options->lblSpaces()->isEnabled(), indent == 1);
+    QVERIFY(options->optHTMLCase(htmlCase)->isChecked());
+    QVERIFY(options->optPreviewPane(preview)->isChecked());
+    QCOMPARE(options->txtJavaSample()->toPlainText(), javaSample);
+    QCOMPARE(options->txtHTMLSample()->toPlainText(), htmlSample);
     QStringList listed;
-    for (int index = 0; index < options->cboDefaultExt->count(); ++index)
-        listed.append(options->cboDefaultExt->itemText(index));
+    for (int index = 0; index < options->cboDefaultExt()->count(); ++index)
+        listed.append(options->cboDefaultExt()->itemText(index));
     QCOMPARE(listed, extensions);
-    QCOMPARE(options->cboDefaultExt->currentText(), extension);
-    QVERIFY(!options->cmdApply->isEnabled());
+    QCOMPARE(options->cboDefaultExt()->currentText(), extension);
+    QVERIFY(!options->cmdApply()->isEnabled());
     QCOMPARE(SettingsBytes(), settings); // opening writes nothing
 }
 
@@ -243,29 +243,29 @@ void tst_frmOptions::opens_with_defaults_on_an_empty_store()
     QCOMPARE(options->windowTitle(), QStringLiteral("Options"));
     const QStringList tabs = {"Formatting", "Default Directories", "Java", "Web", "Reset"};
     for (int index = 0; index < tabs.size(); ++index) {
-        QCOMPARE(options->TabStrip->tabText(index), tabs.at(index));
-        QCOMPARE(options->TabStrip->widget(index), options->picPanel.at(index));
+        QCOMPARE(options->TabStrip()->tabText(index), tabs.at(index));
+        QCOMPARE(options->TabStrip()->widget(index), options->picPanel(index));
     }
-    QCOMPARE(options->TabStrip->tabToolTip(4), QStringLiteral("Reset individual Korvel settings to defaults."));
-    QVERIFY(options->chkAltBase->isChecked());
-    QVERIFY(!options->chkServlet->isChecked());
-    QCOMPARE(options->txtRefreshDelay->text(), QStringLiteral("2000"));
-    QCOMPARE(options->cboDefaultExt->currentText(), QStringLiteral(".htm"));
-    QCOMPARE(options->lvwDefaultDir->topLevelItemCount(), 3);
+    QCOMPARE(options->TabStrip()->tabToolTip(4), QStringLiteral("Reset individual Korvel settings to defaults."));
+    QVERIFY(options->chkAltBase()->isChecked());
+    QVERIFY(!options->chkServlet()->isChecked());
+    QCOMPARE(options->txtRefreshDelay()->text(), QStringLiteral("2000"));
+    QCOMPARE(options->cboDefaultExt()->currentText(), QStringLiteral(".htm"));
+    QCOMPARE(options->lvwDefaultDir()->topLevelItemCount(), 3);
     const QStringList rows = {"Java Files (*.java)", "Web Page Files (*.htm, *.html, *.jsp, *.asp)", "Other Files"};
     const QStringList keys = {"Java", "Web", "Other"};
     for (int row = 0; row < 3; ++row) {
-        const QTreeWidgetItem *item = options->lvwDefaultDir->topLevelItem(row);
+        const QTreeWidgetItem *item = options->lvwDefaultDir()->topLevelItem(row);
         QCOMPARE(item->text(0), rows.at(row));
         QCOMPARE(item->text(1), QDir::homePath() + QLatin1Char('/'));
         QCOMPARE(item->data(0, Qt::UserRole).toString(), keys.at(row));
     }
-    for (const QLabel *image : std::as_const(options->imgPreview))
-        QVERIFY(!image->pixmap().isNull());
-    QCOMPARE(options->cboReset->count(), 2);
-    QCOMPARE(options->cboReset->currentText(), QStringLiteral("Java 2 SDK Directory"));
-    QVERIFY(options->lblResetDesc->text().startsWith(QStringLiteral("Resets the default directory in which Korvel")));
-    QVERIFY(!options->cmdApply->isEnabled());
+    for (int index = 0; index < 5; ++index)
+        QVERIFY(!options->imgPreview(index)->pixmap().isNull());
+    QCOMPARE(options->cboReset()->count(), 2);
+    QCOMPARE(options->cboReset()->currentText(), QStringLiteral("Java 2 SDK Directory"));
+    QVERIFY(options->lblResetDesc()->text().startsWith(QStringLiteral("Resets the default directory in which Korvel")));
+    QVERIFY(!options->cmdApply()->isEnabled());
     QVERIFY(!QFile::exists(fixture->environment.SettingsPath()));
 }
 
@@ -273,32 +273,32 @@ void tst_frmOptions::samples_follow_the_choices()
 {
     frmOptions *options = Open();
     QVERIFY(options);
-    Press(options->optBraceFormat.at(1), Qt::Key_Space);
-    QCOMPARE(options->txtJavaSample->toPlainText(), QStringLiteral("method(args)\n{\n\tcode;\n\tcode;\n}"));
-    QVERIFY(options->cmdApply->isEnabled());
+    Press(options->optBraceFormat(1), Qt::Key_Space);
+    QCOMPARE(options->txtJavaSample()->toPlainText(), QStringLiteral("method(args)\n{\n\tcode;\n\tcode;\n}"));
+    QVERIFY(options->cmdApply()->isEnabled());
 
-    Press(options->optHTMLCase.at(0), Qt::Key_Space);
-    QCOMPARE(options->txtHTMLSample->toPlainText(),
+    Press(options->optHTMLCase(0), Qt::Key_Space);
+    QCOMPARE(options->txtHTMLSample()->toPlainText(),
              QStringLiteral("<TABLE>\n<TR>\n\t<TD>text</TD>\n\t<TD>text</TD>\n</TR>\n</TABLE>"));
 
     // Choosing spaces hands the focus to the slider, whose keys change both samples.
-    Press(options->optIndent.at(1), Qt::Key_Space);
-    QVERIFY(options->sldSpaces->isEnabled());
-    QTRY_COMPARE(QApplication::focusWidget(), options->sldSpaces); // once the key is handled
-    QCOMPARE(options->txtJavaSample->toPlainText(), QStringLiteral("method(args)\n{\n  code;\n  code;\n}"));
-    QTest::keyClick(options->sldSpaces, Qt::Key_Right);
-    QCOMPARE(options->lblSpaces->text(), QStringLiteral("3"));
-    QCOMPARE(options->txtHTMLSample->toPlainText(),
+    Press(options->optIndent(1), Qt::Key_Space);
+    QVERIFY(options->sldSpaces()->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), options->sldSpaces()); // once the key is handled
+    QCOMPARE(options->txtJavaSample()->toPlainText(), QStringLiteral("method(args)\n{\n  code;\n  code;\n}"));
+    QTest::keyClick(options->sldSpaces(), Qt::Key_Right);
+    QCOMPARE(options->lblSpaces()->text(), QStringLiteral("3"));
+    QCOMPARE(options->txtHTMLSample()->toPlainText(),
              QStringLiteral("<TABLE>\n<TR>\n   <TD>text</TD>\n   <TD>text</TD>\n</TR>\n</TABLE>"));
-    QTest::keyClick(options->sldSpaces, Qt::Key_End);
-    QCOMPARE(options->lblSpaces->text(), QStringLiteral("8"));
+    QTest::keyClick(options->sldSpaces(), Qt::Key_End);
+    QCOMPARE(options->lblSpaces()->text(), QStringLiteral("8"));
 
-    Press(options->optBraceFormat.at(0), Qt::Key_Space);
-    Press(options->optIndent.at(0), Qt::Key_Space);
-    QVERIFY(!options->sldSpaces->isEnabled());
-    QVERIFY(!options->lblSpaces->isEnabled());
-    QCOMPARE(options->txtJavaSample->toPlainText(), QStringLiteral("method(args){\n\tcode;\n\tcode;\n}"));
-    QVERIFY(options->txtJavaSample->isReadOnly());
+    Press(options->optBraceFormat(0), Qt::Key_Space);
+    Press(options->optIndent(0), Qt::Key_Space);
+    QVERIFY(!options->sldSpaces()->isEnabled());
+    QVERIFY(!options->lblSpaces()->isEnabled());
+    QCOMPARE(options->txtJavaSample()->toPlainText(), QStringLiteral("method(args){\n\tcode;\n\tcode;\n}"));
+    QVERIFY(options->txtJavaSample()->isReadOnly());
 }
 
 void tst_frmOptions::apply_is_enabled_only_by_a_change_data()
@@ -325,50 +325,50 @@ void tst_frmOptions::apply_is_enabled_only_by_a_change()
     QFETCH(bool, enables);
     frmOptions *options = Open();
     QVERIFY(options);
-    QVERIFY(!options->cmdApply->isEnabled());
+    QVERIFY(!options->cmdApply()->isEnabled());
     if (change == QLatin1String("brace")) {
-        Press(options->optBraceFormat.at(1), Qt::Key_Space);
+        Press(options->optBraceFormat(1), Qt::Key_Space);
     } else if (change == QLatin1String("indent")) {
-        Press(options->optIndent.at(1), Qt::Key_Space);
+        Press(options->optIndent(1), Qt::Key_Space);
     } else if (change == QLatin1String("html")) {
-        Press(options->optHTMLCase.at(0), Qt::Key_Space);
+        Press(options->optHTMLCase(0), Qt::Key_Space);
     } else if (change == QLatin1String("servlet")) {
         ShowTab(2);
-        Press(options->chkServlet, Qt::Key_Space);
+        Press(options->chkServlet(), Qt::Key_Space);
     } else if (change == QLatin1String("altbase")) {
         ShowTab(3);
-        Press(options->chkAltBase, Qt::Key_Space);
+        Press(options->chkAltBase(), Qt::Key_Space);
     } else if (change == QLatin1String("preview")) {
         ShowTab(3);
-        Press(options->optPreviewPane.at(1), Qt::Key_Space);
+        Press(options->optPreviewPane(1), Qt::Key_Space);
     } else if (change == QLatin1String("delay")) {
         ShowTab(3);
-        Press(options->txtRefreshDelay, Qt::Key_Backspace);
+        Press(options->txtRefreshDelay(), Qt::Key_Backspace);
     } else if (change == QLatin1String("extension")) {
         ShowTab(3);
-        Press(options->cboDefaultExt, Qt::Key_L);
+        Press(options->cboDefaultExt(), Qt::Key_L);
     } else if (change == QLatin1String("choose")) {
         ShowTab(3);
-        Press(options->cboDefaultExt, Qt::Key_Down);
-        QCOMPARE(options->cboDefaultExt->currentText(), QStringLiteral(".html"));
+        Press(options->cboDefaultExt(), Qt::Key_Down);
+        QCOMPARE(options->cboDefaultExt()->currentText(), QStringLiteral(".html"));
     } else if (change == QLatin1String("browse")) {
         for (int index = 0; index < 5; ++index)
             ShowTab(index);
-        Press(options->cboReset, Qt::Key_Down);
-        QCOMPARE(options->cboReset->currentText(), QStringLiteral("Command Prompt Program"));
-        QCOMPARE(options->lblResetDesc->text(),
+        Press(options->cboReset(), Qt::Key_Down);
+        QCOMPARE(options->cboReset()->currentText(), QStringLiteral("Command Prompt Program"));
+        QCOMPARE(options->lblResetDesc()->text(),
                  QStringLiteral("Resets the program to run when \"Start Command Window\" is selected from the Tools menu."));
     } else if (change == QLatin1String("letters")) {
         ShowTab(3);
-        options->txtRefreshDelay->setFocus();
-        QTest::keyClick(options->txtRefreshDelay, Qt::Key_End);
-        QTest::keyClicks(options->txtRefreshDelay, QStringLiteral("x-."));
-        QCOMPARE(options->txtRefreshDelay->text(), QStringLiteral("2000"));
+        options->txtRefreshDelay()->setFocus();
+        QTest::keyClick(options->txtRefreshDelay(), Qt::Key_End);
+        QTest::keyClicks(options->txtRefreshDelay(), QStringLiteral("x-."));
+        QCOMPARE(options->txtRefreshDelay()->text(), QStringLiteral("2000"));
     }
-    QCOMPARE(options->cmdApply->isEnabled(), enables);
+    QCOMPARE(options->cmdApply()->isEnabled(), enables);
     if (enables) {
-        QTest::mouseClick(options->cmdApply, Qt::LeftButton);
-        QVERIFY(options->cmdApply->isEnabled()); // Apply leaves itself enabled
+        QTest::mouseClick(options->cmdApply(), Qt::LeftButton);
+        QVERIFY(options->cmdApply()->isEnabled()); // Apply leaves itself enabled
         QVERIFY(options->isVisible());
     }
 }
@@ -405,9 +405,9 @@ void tst_frmOptions::typed_values_reach_the_file()
     frmOptions *options = Open();
     QVERIFY(options);
     ShowTab(3);
-    Retype(options->txtRefreshDelay, delay);
-    Retype(options->cboDefaultExt, extension);
-    Press(options->txtRefreshDelay, Qt::Key_Return); // OK is the default button
+    Retype(options->txtRefreshDelay(), delay);
+    Retype(options->cboDefaultExt(), extension);
+    Press(options->txtRefreshDelay(), Qt::Key_Return); // OK is the default button
     QVERIFY(!options->isVisible());
     QCOMPARE(options->result(), int(QDialog::Accepted));
     QCOMPARE(Stored(QStringLiteral("Web"), QStringLiteral("RefreshDelay")), std::optional<QString>(storedDelay));
@@ -419,21 +419,21 @@ void tst_frmOptions::ok_writes_every_key_in_one_replace()
     WriteSettings("[Java]\nJavaDir=/opt/sdk/bin/\n");
     frmOptions *options = Open();
     QVERIFY(options);
-    Press(options->optBraceFormat.at(1), Qt::Key_Space);
-    Press(options->optIndent.at(1), Qt::Key_Space);
-    QTest::keyClick(options->sldSpaces, Qt::Key_Right);
-    QTest::keyClick(options->sldSpaces, Qt::Key_Right);
-    Press(options->optHTMLCase.at(0), Qt::Key_Space);
+    Press(options->optBraceFormat(1), Qt::Key_Space);
+    Press(options->optIndent(1), Qt::Key_Space);
+    QTest::keyClick(options->sldSpaces(), Qt::Key_Right);
+    QTest::keyClick(options->sldSpaces(), Qt::Key_Right);
+    Press(options->optHTMLCase(0), Qt::Key_Space);
     ShowTab(2);
-    Press(options->chkServlet, Qt::Key_Space);
+    Press(options->chkServlet(), Qt::Key_Space);
     ShowTab(3);
-    Press(options->optPreviewPane.at(2), Qt::Key_Space);
-    Press(options->chkAltBase, Qt::Key_Space);
-    Retype(options->txtRefreshDelay, QStringLiteral("750"));
-    Retype(options->cboDefaultExt, QStringLiteral("html"));
+    Press(options->optPreviewPane(2), Qt::Key_Space);
+    Press(options->chkAltBase(), Qt::Key_Space);
+    Retype(options->txtRefreshDelay(), QStringLiteral("750"));
+    Retype(options->cboDefaultExt(), QStringLiteral("html"));
 
     WriteCounter writes(fixture->environment.Folder() + QStringLiteral("config"), QStringLiteral("Korvel.ini"));
-    QTest::mouseClick(options->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(options->cmdOK(), Qt::LeftButton);
     QVERIFY(!options->isVisible());
     QCOMPARE(writes.Count(), 1);
 
@@ -468,17 +468,17 @@ void tst_frmOptions::cancel_leaves_the_file_byte_for_byte()
     WriteSettings(settings);
     frmOptions *options = Open();
     QVERIFY(options);
-    Press(options->optHTMLCase.at(0), Qt::Key_Space);
-    Press(options->optIndent.at(0), Qt::Key_Space);
+    Press(options->optHTMLCase(0), Qt::Key_Space);
+    Press(options->optIndent(0), Qt::Key_Space);
     ShowTab(3);
-    Retype(options->txtRefreshDelay, QStringLiteral("9"));
-    Retype(options->cboDefaultExt, QStringLiteral(".asp"));
-    QVERIFY(options->cmdApply->isEnabled());
+    Retype(options->txtRefreshDelay(), QStringLiteral("9"));
+    Retype(options->cboDefaultExt(), QStringLiteral(".asp"));
+    QVERIFY(options->cmdApply()->isEnabled());
 
     if (how == QLatin1String("escape"))
-        Press(options->txtRefreshDelay, Qt::Key_Escape);
+        Press(options->txtRefreshDelay(), Qt::Key_Escape);
     else if (how == QLatin1String("button"))
-        QTest::mouseClick(options->cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(options->cmdCancel(), Qt::LeftButton);
     else
         options->close();
     QVERIFY(!options->isVisible());
@@ -517,20 +517,20 @@ void tst_frmOptions::reset_deletes_at_once()
     QVERIFY(options);
     ShowTab(4);
     for (int step = 0; step < item; ++step)
-        Press(options->cboReset, Qt::Key_Down);
+        Press(options->cboReset(), Qt::Key_Down);
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     AnswerMessageBox(QMessageBox::Ok, &text, &icon);
-    QTest::mouseClick(options->cmdReset, Qt::LeftButton);
+    QTest::mouseClick(options->cmdReset(), Qt::LeftButton);
     QCOMPARE(text, message);
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(Stored(section, key), std::nullopt); // gone before the dialog closes
     QCOMPARE(Stored(QStringLiteral("Java"), QStringLiteral("JSP Enabled")), std::optional<QString>("True"));
     QCOMPARE(Stored(QStringLiteral("Miscellaneous Settings"), QStringLiteral("LastNew")), std::optional<QString>("2"));
-    QVERIFY(!options->cmdApply->isEnabled());
+    QVERIFY(!options->cmdApply()->isEnabled());
 
     const QByteArray afterReset = SettingsBytes();
-    Press(options->cboReset, Qt::Key_Escape);
+    Press(options->cboReset(), Qt::Key_Escape);
     QCOMPARE(SettingsBytes(), afterReset); // Cancel keeps what Reset did
 }
 
@@ -540,14 +540,14 @@ void tst_frmOptions::modify_takes_a_chosen_folder()
     frmOptions *options = Open();
     QVERIFY(options);
     ShowTab(1);
-    Press(options->lvwDefaultDir, Qt::Key_Down); // the Web row
+    Press(options->lvwDefaultDir(), Qt::Key_Down); // the Web row
     const QString home = QDir::homePath() + QLatin1Char('/');
 
     // Cancelling the chooser changes nothing.
     WhenModal<QFileDialog>([](QFileDialog *chooser) { chooser->reject(); });
-    QTest::mouseClick(options->cmdModify, Qt::LeftButton);
-    QCOMPARE(options->lvwDefaultDir->topLevelItem(1)->text(1), home);
-    QVERIFY(!options->cmdApply->isEnabled());
+    QTest::mouseClick(options->cmdModify(), Qt::LeftButton);
+    QCOMPARE(options->lvwDefaultDir()->topLevelItem(1)->text(1), home);
+    QVERIFY(!options->cmdApply()->isEnabled());
 
     QString title;
     QString initial;
@@ -557,14 +557,14 @@ void tst_frmOptions::modify_takes_a_chosen_folder()
         chooser->setDirectory(chosen.path());
         static_cast<QDialog *>(chooser)->accept();
     });
-    QTest::mouseClick(options->cmdModify, Qt::LeftButton);
+    QTest::mouseClick(options->cmdModify(), Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("Select default directory for Web Page Files (*.htm, *.html, *.jsp, *.asp):"));
     QCOMPARE(initial, QDir::homePath());
-    QCOMPARE(options->lvwDefaultDir->topLevelItem(1)->text(1), chosen.path());
-    QVERIFY(options->cmdApply->isEnabled());
-    QCOMPARE(options->focusWidget(), options->lvwDefaultDir);
+    QCOMPARE(options->lvwDefaultDir()->topLevelItem(1)->text(1), chosen.path());
+    QVERIFY(options->cmdApply()->isEnabled());
+    QCOMPARE(options->focusWidget(), options->lvwDefaultDir());
 
-    QTest::mouseClick(options->cmdApply, Qt::LeftButton);
+    QTest::mouseClick(options->cmdApply(), Qt::LeftButton);
     QCOMPARE(Stored(QStringLiteral("Default Directory"), QStringLiteral("Web")), std::optional<QString>(chosen.path()));
     QCOMPARE(Stored(QStringLiteral("Default Directory"), QStringLiteral("Java")), std::optional<QString>(home));
 }
@@ -602,13 +602,13 @@ void tst_frmOptions::more_information_opens_the_download_pages()
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     if (!warning.isEmpty())
         AnswerMessageBox(QMessageBox::Ok, &text, &icon);
-    Press(options->cmdMoreInfo.at(index), Qt::Key_Space);
+    Press(options->cmdMoreInfo(index), Qt::Key_Space);
     QCOMPARE(opener.Opened(), QStringList{address});
     QCOMPARE(text, warning);
     if (!warning.isEmpty())
         QCOMPARE(icon, QMessageBox::Warning);
     QVERIFY(options->isVisible()); // the dialog stays open either way
-    QVERIFY(!options->cmdApply->isEnabled());
+    QVERIFY(!options->cmdApply()->isEnabled());
 }
 
 void tst_frmOptions::open_documents_take_the_settings_at_once()
@@ -620,15 +620,15 @@ void tst_frmOptions::open_documents_take_the_settings_at_once()
     bool opened = false;
     WhenModal<frmOptions>([&](frmOptions *options) {
         opened = true;
-        Press(options->optBraceFormat.at(1), Qt::Key_Space);
-        Press(options->optIndent.at(1), Qt::Key_Space);
-        QTest::keyClick(options->sldSpaces, Qt::Key_Right);
-        QTest::keyClick(options->sldSpaces, Qt::Key_Right);
-        options->TabStrip->setCurrentIndex(2);
-        Press(options->chkServlet, Qt::Key_Space);
-        options->TabStrip->setCurrentIndex(3);
-        Retype(options->txtRefreshDelay, QStringLiteral("300"));
-        QTest::keyClick(options->txtRefreshDelay, Qt::Key_Return);
+        Press(options->optBraceFormat(1), Qt::Key_Space);
+        Press(options->optIndent(1), Qt::Key_Space);
+        QTest::keyClick(options->sldSpaces(), Qt::Key_Right);
+        QTest::keyClick(options->sldSpaces(), Qt::Key_Right);
+        options->TabStrip()->setCurrentIndex(2);
+        Press(options->chkServlet(), Qt::Key_Space);
+        options->TabStrip()->setCurrentIndex(3);
+        Retype(options->txtRefreshDelay(), QStringLiteral("300"));
+        QTest::keyClick(options->txtRefreshDelay(), Qt::Key_Return);
     });
     java->Menus().Action(QStringLiteral("mnuToolsOptions"))->trigger();
     QVERIFY(opened);

@@ -39,18 +39,18 @@ void tst_frmOptionsX11::shifted_digits_are_typed_and_nothing_else()
     TestEnvironment environment;
     Application program;
     frmOptions dialog;
-    dialog.TabStrip->setCurrentIndex(3);
+    dialog.TabStrip()->setCurrentIndex(3);
     dialog.show();
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
-    dialog.txtRefreshDelay->setFocus();
-    QTRY_COMPARE(dialog.txtRefreshDelay->selectedText(), QStringLiteral("2000"));
+    dialog.txtRefreshDelay()->setFocus();
+    QTRY_COMPARE(dialog.txtRefreshDelay()->selectedText(), QStringLiteral("2000"));
     // "&" and "é" are the unshifted keys of 1 and 2 on this layout.
     QVERIFY(RunTool(QStringLiteral("xdotool"),
                     {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("0&é1a2;3")},
                     QString()).ok);
-    QTRY_COMPARE(dialog.txtRefreshDelay->text(), QStringLiteral("0123"));
+    QTRY_COMPARE(dialog.txtRefreshDelay()->text(), QStringLiteral("0123"));
     QVERIFY(RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}, QString()).ok);
     QTRY_VERIFY(!dialog.isVisible());
     QCOMPARE(SettingsStore::Program().GetSetting(QStringLiteral("Web"), QStringLiteral("RefreshDelay"), QString()),
@@ -66,18 +66,18 @@ void tst_frmOptionsX11::spaces_chosen_by_keyboard_gives_the_slider_the_focus()
     dialog.show();
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    dialog.optIndent.at(0)->setFocus();
-    QTRY_VERIFY(dialog.optIndent.at(0)->hasFocus());
+    dialog.optIndent(0)->setFocus();
+    QTRY_VERIFY(dialog.optIndent(0)->hasFocus());
 
     QVERIFY(RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Down")}, QString()).ok);
-    QTRY_VERIFY(dialog.optIndent.at(1)->isChecked());
-    QTRY_COMPARE(QApplication::focusWidget(), dialog.sldSpaces);
+    QTRY_VERIFY(dialog.optIndent(1)->isChecked());
+    QTRY_COMPARE(QApplication::focusWidget(), dialog.sldSpaces());
     const QStringList twice = {QStringLiteral("key"), QStringLiteral("Right"), QStringLiteral("Right")};
     QVERIFY(RunTool(QStringLiteral("xdotool"), twice, QString()).ok);
-    QTRY_COMPARE(dialog.sldSpaces->value(), 4);
-    QCOMPARE(dialog.lblSpaces->text(), QStringLiteral("4"));
-    QVERIFY(dialog.optIndent.at(1)->isChecked());
-    QCOMPARE(dialog.txtJavaSample->toPlainText().section(QLatin1Char('\n'), 1, 1), QStringLiteral("    code;"));
+    QTRY_COMPARE(dialog.sldSpaces()->value(), 4);
+    QCOMPARE(dialog.lblSpaces()->text(), QStringLiteral("4"));
+    QVERIFY(dialog.optIndent(1)->isChecked());
+    QCOMPARE(dialog.txtJavaSample()->toPlainText().section(QLatin1Char('\n'), 1, 1), QStringLiteral("    code;"));
 }
 
 QTEST_MAIN(tst_frmOptionsX11)
