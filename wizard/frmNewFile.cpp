@@ -28,11 +28,6 @@
 
 namespace {
 
-constexpr int JavaTab = 1;
-constexpr int WebPageTab = 2;
-constexpr int TagLibraryTab = 3;
-constexpr int ManifestTab = 4;
-
 QPushButton *Button(const QString &name, const QString &caption)
 {
     auto *button = new QPushButton(caption);
@@ -54,33 +49,33 @@ QString JavaVersionText()
 
 frmNewFile::frmNewFile(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      TabStrip(new QTabWidget(this)), cmdOK(Button(QStringLiteral("cmdOK"), QStringLiteral("OK"))),
-      cmdText(Button(QStringLiteral("cmdText"), QStringLiteral("&New Text Document"))),
-      cmdCancel(Button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel")))
+      tabs(new QTabWidget(this)), okButton(Button(QStringLiteral("cmdOK"), QStringLiteral("OK"))),
+      textButton(Button(QStringLiteral("cmdText"), QStringLiteral("&New Text Document"))),
+      cancelButton(Button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel")))
 {
     setWindowTitle(QStringLiteral("New File"));
     setModal(true);
-    TabStrip->setObjectName(QStringLiteral("TabStrip"));
-    picPanel = {BuildJavaPanel(), BuildWebPagePanel(), BuildTagLibraryPanel(), BuildManifestPanel()};
+    tabs->setObjectName(QStringLiteral("TabStrip"));
+    panels = {BuildJavaPanel(), BuildWebPagePanel(), BuildTagLibraryPanel(), BuildManifestPanel()};
     const QStringList captions = {QStringLiteral("Java"), QStringLiteral("Web Page"), QStringLiteral("TLD"),
                                   QStringLiteral("JAR Manifest")};
-    for (int index = 0; index < picPanel.size(); ++index) {
-        picPanel.at(index)->setObjectName(QStringLiteral("picPanel(") + QString::number(index) + QLatin1Char(')'));
-        TabStrip->addTab(picPanel.at(index), captions.at(index));
+    for (int index = 0; index < panels.size(); ++index) {
+        panels.at(index)->setObjectName(QStringLiteral("picPanel(") + QString::number(index) + QLatin1Char(')'));
+        tabs->addTab(panels.at(index), captions.at(index));
     }
 
-    cmdOK->setDefault(true);
+    okButton->setDefault(true);
     auto *buttons = new QDialogButtonBox;
-    buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdText, QDialogButtonBox::ActionRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
-    connect(cmdOK, &QPushButton::clicked, this, &frmNewFile::OK);
-    connect(cmdText, &QPushButton::clicked, this, &frmNewFile::NewTextDocument);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addButton(okButton, QDialogButtonBox::AcceptRole);
+    buttons->addButton(textButton, QDialogButtonBox::ActionRole);
+    buttons->addButton(cancelButton, QDialogButtonBox::RejectRole);
+    connect(okButton, &QPushButton::clicked, this, &frmNewFile::OK);
+    connect(textButton, &QPushButton::clicked, this, &frmNewFile::NewTextDocument);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(TabStrip);
+    layout->addWidget(tabs);
     layout->addWidget(buttons);
     Load();
 }
@@ -96,8 +91,8 @@ void frmNewFile::ShowNewFile(QWidget *parent)
 void frmNewFile::Load()
 {
     const bool jspEnabled = GetBoolSetting(SettingKeys::JSPEnabled);
-    optServlet->setEnabled(jspEnabled);
-    optJSPTag->setEnabled(jspEnabled);
+    servletOption->setEnabled(jspEnabled);
+    tagOption->setEnabled(jspEnabled);
 
     ClassKind kind = ClassKind::Application;
     switch (GetIntSetting(SettingKeys::LastNewJava)) {
@@ -115,25 +110,25 @@ void frmNewFile::Load()
     }
     SelectKind(kind);
 
-    for (QToolButton *button : std::as_const(cmdColor))
+    for (QToolButton *button : std::as_const(colorButtons))
         button->setIcon(ListImagePicture(QStringLiteral("color")));
-    SelectTab(GetIntSetting(SettingKeys::LastNew));
+    SelectTab(static_cast<Tab>(GetIntSetting(SettingKeys::LastNew))); // read within 1 to 4
 }
 
 ClassKind frmNewFile::Kind() const
 {
-    if (optApplet->isChecked())
+    if (appletOption->isChecked())
         return ClassKind::Applet;
-    if (optServlet->isChecked())
+    if (servletOption->isChecked())
         return ClassKind::Servlet;
-    if (optJSPTag->isChecked())
+    if (tagOption->isChecked())
         return ClassKind::JSPTag;
     return ClassKind::Application;
 }
 
 void frmNewFile::SelectKind(ClassKind kind)
 {
-    const QList<QRadioButton *> options = {optApplication, optApplet, optServlet, optJSPTag};
+    const QList<QRadioButton *> options = {applicationOption, appletOption, servletOption, tagOption};
     options.at(int(kind))->setChecked(true);
     LayOutKind(kind); // a button checked already toggles nothing
 }
@@ -141,23 +136,23 @@ void frmNewFile::SelectKind(ClassKind kind)
 void frmNewFile::LayOutKind(ClassKind kind)
 {
     const bool application = kind == ClassKind::Application;
-    txtSuperclass.at(0)->setVisible(application);
-    txtSuperclass.at(1)->setVisible(!application);
-    txtSuperclass.at(1)->setText(KindSuperclass(kind));
-    lblSuperclass->setBuddy(txtSuperclass.at(application ? 0 : 1));
-    chkPublic.at(0)->setVisible(application);
-    chkPublic.at(1)->setVisible(!application);
-    fraMethods->setVisible(application);
+    superclassBoxes.at(0)->setVisible(application);
+    superclassBoxes.at(1)->setVisible(!application);
+    superclassBoxes.at(1)->setText(KindSuperclass(kind));
+    superclassLabel->setBuddy(superclassBoxes.at(application ? 0 : 1));
+    publicBoxes.at(0)->setVisible(application);
+    publicBoxes.at(1)->setVisible(!application);
+    methodsFrame->setVisible(application);
 }
 
-void frmNewFile::SelectTab(int number)
+void frmNewFile::SelectTab(Tab tab)
 {
-    TabStrip->setCurrentIndex(number - 1);
+    tabs->setCurrentIndex(static_cast<int>(tab) - 1);
 }
 
 void frmNewFile::OK()
 {
-    const int tab = TabStrip->currentIndex() + 1;
+    const auto tab = static_cast<Tab>(tabs->currentIndex() + 1);
     if (!Validate(tab))
         return;
     hide();
@@ -165,15 +160,15 @@ void frmNewFile::OK()
     accept();
 }
 
-bool frmNewFile::Validate(int tab)
+bool frmNewFile::Validate(Tab tab)
 {
-    QLineEdit *name = tab == JavaTab ? txtClass : tab == ManifestTab ? txtMainClass : nullptr;
+    QLineEdit *name = tab == Tab::Java ? classBox : tab == Tab::Manifest ? mainClassBox : nullptr;
     if (name == nullptr)
         return true;
     QString refusal;
     if (name->text().isEmpty())
         refusal = QStringLiteral("No class name specified!");
-    else if (tab == JavaTab && name->text().front() >= QLatin1Char('0') && name->text().front() <= QLatin1Char('9'))
+    else if (tab == Tab::Java && name->text().front() >= QLatin1Char('0') && name->text().front() <= QLatin1Char('9'))
         refusal = QStringLiteral("Class name cannot begin with a number!");
     if (refusal.isEmpty())
         return true;
@@ -184,48 +179,48 @@ bool frmNewFile::Validate(int tab)
     return false;
 }
 
-GeneratedDocument frmNewFile::Generate(int tab)
+GeneratedDocument frmNewFile::Generate(Tab tab)
 {
     switch (tab) {
-    case JavaTab: {
+    case Tab::Java: {
         const ClassKind kind = Kind();
         const JavaClassFields fields{kind,
-                                     txtClass->text(),
-                                     txtPackage->text(),
-                                     txtSuperclass.at(0)->text(),
-                                     txtInterface->text(),
-                                     chkPublic.at(0)->isChecked(),
-                                     chkAbstract->isChecked(),
-                                     chkFinal->isChecked(),
-                                     chkConstructor->isChecked(),
-                                     chkMain->isChecked()};
+                                     classBox->text(),
+                                     packageBox->text(),
+                                     superclassBoxes.at(0)->text(),
+                                     interfaceBox->text(),
+                                     publicBoxes.at(0)->isChecked(),
+                                     abstractBox->isChecked(),
+                                     finalBox->isChecked(),
+                                     constructorBox->isChecked(),
+                                     mainBox->isChecked()};
         const GeneratedDocument generated = GenerateJavaClass(fields, ReadCodeFormat());
         SaveIntSetting(SettingKeys::LastNewJava, int(kind));
         return generated;
     }
-    case WebPageTab: {
-        WebPageFields fields{txtTitle->text(), txtBackground->text(), {}};
+    case Tab::WebPage: {
+        WebPageFields fields{titleBox->text(), backgroundBox->text(), {}};
         for (std::size_t index = 0; index < fields.colors.size(); ++index)
-            fields.colors.at(index) = txtColor.at(int(index))->text();
+            fields.colors.at(index) = colorBoxes.at(int(index))->text();
         return GenerateWebPage(fields, ReadCodeFormat());
     }
-    case TagLibraryTab:
-        return GenerateTagLibrary({txtShortname->text(), txtURI->text(), txtInfo->text(), txtNumTags->text().toInt()},
+    case Tab::TagLibrary:
+        return GenerateTagLibrary({shortNameBox->text(), uriBox->text(), infoBox->text(), tagCountBox->text().toInt()},
                                   ReadCodeFormat().indentUnit);
-    default:
+    case Tab::Manifest:
         break;
     }
-    return GenerateManifest(txtMainClass->text(), JavaVersionText());
+    return GenerateManifest(mainClassBox->text(), JavaVersionText());
 }
 
-void frmNewFile::Finish(const GeneratedDocument &generated, int tab)
+void frmNewFile::Finish(const GeneratedDocument &generated, Tab tab)
 {
     frmPad *document = NewUntitledDocument(generated.environment, generated.text, generated.caret);
     document->SetModified(true); // the generated text is not saved anywhere yet
     document->Text1()->setFocus();
-    if (tab == ManifestTab)
+    if (tab == Tab::Manifest)
         document->SaveAs(QStringLiteral("manifest.txt"));
-    SaveIntSetting(SettingKeys::LastNew, tab);
+    SaveIntSetting(SettingKeys::LastNew, static_cast<int>(tab));
 }
 
 void frmNewFile::NewTextDocument()
@@ -237,7 +232,7 @@ void frmNewFile::NewTextDocument()
 
 void frmNewFile::ChooseColor(int index)
 {
-    const QString chosen = frmColor::Start(txtColor.at(index)->text());
+    const QString chosen = frmColor::Start(colorBoxes.at(index)->text());
     if (!chosen.isEmpty())
-        txtColor.at(index)->setText(chosen);
+        colorBoxes.at(index)->setText(chosen);
 }

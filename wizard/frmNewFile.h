@@ -26,40 +26,38 @@ public:
     // Opens the dialog modally and returns when it has closed.
     static void ShowNewFile(QWidget *parent);
 
-    QTabWidget *TabStrip;
-    QList<QWidget *> picPanel;
-    QPushButton *cmdOK;
-    QPushButton *cmdText;
-    QPushButton *cmdCancel;
+    QTabWidget *TabStrip() const { return tabs; }
+    // Java, Web Page, TLD, JAR Manifest.
+    QWidget *picPanel(int index) const { return panels.at(index); }
+    QPushButton *cmdOK() const { return okButton; }
+    QPushButton *cmdCancel() const { return cancelButton; }
 
-    QLineEdit *txtClass;
-    QLineEdit *txtPackage;
-    QList<QLineEdit *> txtSuperclass; // 0 typed (Application), 1 locked (the other kinds)
-    QLineEdit *txtInterface;
-    QRadioButton *optApplication;
-    QRadioButton *optApplet;
-    QRadioButton *optServlet;
-    QRadioButton *optJSPTag;
-    QList<QCheckBox *> chkPublic; // 0 for Application, 1 locked for the other kinds
-    QCheckBox *chkAbstract;
-    QCheckBox *chkFinal;
-    QGroupBox *fraMethods;
-    QCheckBox *chkConstructor;
-    QCheckBox *chkMain;
+    QLineEdit *txtClass() const { return classBox; }
+    QLineEdit *txtPackage() const { return packageBox; }
+    // 0 typed (Application), 1 locked (the other kinds).
+    QLineEdit *txtSuperclass(int index) const { return superclassBoxes.at(index); }
+    QRadioButton *optApplication() const { return applicationOption; }
+    QRadioButton *optApplet() const { return appletOption; }
+    QRadioButton *optServlet() const { return servletOption; }
+    QRadioButton *optJSPTag() const { return tagOption; }
+    // 0 for Application, 1 locked for the other kinds.
+    QCheckBox *chkPublic(int index) const { return publicBoxes.at(index); }
+    QGroupBox *fraMethods() const { return methodsFrame; }
 
-    QLineEdit *txtTitle;
-    QLineEdit *txtBackground;
-    QList<QLineEdit *> txtColor;
-    QList<QToolButton *> cmdColor;
+    QLineEdit *txtTitle() const { return titleBox; }
+    // Background, Text, Hyperlink, Visited Link, Active Link.
+    QLineEdit *txtColor(int index) const { return colorBoxes.at(index); }
+    QToolButton *cmdColor(int index) const { return colorButtons.at(index); }
 
-    QLineEdit *txtShortname;
-    QLineEdit *txtURI;
-    QLineEdit *txtInfo;
-    QLineEdit *txtNumTags;
+    QLineEdit *txtShortname() const { return shortNameBox; }
+    QLineEdit *txtNumTags() const { return tagCountBox; }
 
-    QLineEdit *txtMainClass;
+    QLineEdit *txtMainClass() const { return mainClassBox; }
 
 private:
+    // The tabs by the numbers the "LastNew" setting keeps.
+    enum class Tab { Java = 1, WebPage = 2, TagLibrary = 3, Manifest = 4 };
+
     QWidget *BuildJavaPanel();
     QWidget *BuildWebPagePanel();
     QWidget *BuildTagLibraryPanel();
@@ -70,14 +68,46 @@ private:
     void SelectKind(ClassKind kind);
     // Shows the Java panel's controls of the kind.
     void LayOutKind(ClassKind kind);
-    void SelectTab(int number);
+    void SelectTab(Tab tab);
 
     void OK();
-    bool Validate(int tab);
-    GeneratedDocument Generate(int tab);
-    void Finish(const GeneratedDocument &generated, int tab);
+    bool Validate(Tab tab);
+    GeneratedDocument Generate(Tab tab);
+    void Finish(const GeneratedDocument &generated, Tab tab);
     void NewTextDocument();
     void ChooseColor(int index);
 
-    QLabel *lblSuperclass;
+    QTabWidget *tabs;
+    QList<QWidget *> panels;
+    QPushButton *okButton;
+    QPushButton *textButton;
+    QPushButton *cancelButton;
+
+    QLineEdit *classBox;
+    QLineEdit *packageBox;
+    QList<QLineEdit *> superclassBoxes;
+    QLineEdit *interfaceBox;
+    QLabel *superclassLabel;
+    QRadioButton *applicationOption;
+    QRadioButton *appletOption;
+    QRadioButton *servletOption;
+    QRadioButton *tagOption;
+    QList<QCheckBox *> publicBoxes;
+    QCheckBox *abstractBox;
+    QCheckBox *finalBox;
+    QGroupBox *methodsFrame;
+    QCheckBox *constructorBox;
+    QCheckBox *mainBox;
+
+    QLineEdit *titleBox;
+    QLineEdit *backgroundBox;
+    QList<QLineEdit *> colorBoxes;
+    QList<QToolButton *> colorButtons;
+
+    QLineEdit *shortNameBox;
+    QLineEdit *uriBox;
+    QLineEdit *infoBox;
+    QLineEdit *tagCountBox;
+
+    QLineEdit *mainClassBox;
 };

@@ -67,77 +67,77 @@ QGroupBox *Frame(const QString &caption)
 QWidget *frmNewFile::BuildJavaPanel()
 {
     auto *panel = new QWidget;
-    txtClass = FilteredBox(panel, QStringLiteral("txtClass"), IdentifierCharacters);
-    txtPackage = FilteredBox(panel, QStringLiteral("txtPackage"), IdentifierCharacters);
-    txtSuperclass = {FilteredBox(panel, QStringLiteral("txtSuperclass(0)"), IdentifierCharacters),
-                     Box(panel, QStringLiteral("txtSuperclass(1)"))};
-    txtSuperclass.at(1)->setReadOnly(true);
-    QPalette greyed = txtSuperclass.at(1)->palette();
+    classBox = FilteredBox(panel, QStringLiteral("txtClass"), IdentifierCharacters);
+    packageBox = FilteredBox(panel, QStringLiteral("txtPackage"), IdentifierCharacters);
+    superclassBoxes = {FilteredBox(panel, QStringLiteral("txtSuperclass(0)"), IdentifierCharacters),
+                       Box(panel, QStringLiteral("txtSuperclass(1)"))};
+    superclassBoxes.at(1)->setReadOnly(true);
+    QPalette greyed = superclassBoxes.at(1)->palette();
     greyed.setColor(QPalette::Base, greyed.color(QPalette::Window));
     greyed.setColor(QPalette::Text, greyed.color(QPalette::Disabled, QPalette::Text));
-    txtSuperclass.at(1)->setPalette(greyed);
-    txtInterface = FilteredBox(panel, QStringLiteral("txtInterface"), IdentifierCharacters + QStringLiteral(", "));
-    lblSuperclass = Label(QStringLiteral("extends"), txtSuperclass.at(0));
+    superclassBoxes.at(1)->setPalette(greyed);
+    interfaceBox = FilteredBox(panel, QStringLiteral("txtInterface"), IdentifierCharacters + QStringLiteral(", "));
+    superclassLabel = Label(QStringLiteral("extends"), superclassBoxes.at(0));
 
     auto *fields = new QGridLayout;
-    fields->addWidget(Label(QStringLiteral("Class Name"), txtClass), 0, 0);
-    fields->addWidget(txtClass, 0, 1);
-    fields->addWidget(Label(QStringLiteral("Package Name"), txtPackage), 1, 0);
-    fields->addWidget(txtPackage, 1, 1);
-    fields->addWidget(lblSuperclass, 2, 0);
-    fields->addWidget(txtSuperclass.at(0), 2, 1);
-    fields->addWidget(txtSuperclass.at(1), 2, 1);
-    fields->addWidget(Label(QStringLiteral("implements"), txtInterface), 3, 0);
-    fields->addWidget(txtInterface, 3, 1);
+    fields->addWidget(Label(QStringLiteral("Class Name"), classBox), 0, 0);
+    fields->addWidget(classBox, 0, 1);
+    fields->addWidget(Label(QStringLiteral("Package Name"), packageBox), 1, 0);
+    fields->addWidget(packageBox, 1, 1);
+    fields->addWidget(superclassLabel, 2, 0);
+    fields->addWidget(superclassBoxes.at(0), 2, 1);
+    fields->addWidget(superclassBoxes.at(1), 2, 1);
+    fields->addWidget(Label(QStringLiteral("implements"), interfaceBox), 3, 0);
+    fields->addWidget(interfaceBox, 3, 1);
 
     QGroupBox *type = Frame(QStringLiteral("Class Type"));
-    optApplication = Option(QStringLiteral("optApplication"), QStringLiteral("Application"));
-    optApplet = Option(QStringLiteral("optApplet"), QStringLiteral("Applet"));
-    optServlet = Option(QStringLiteral("optServlet"), QStringLiteral("Servlet"));
-    optJSPTag = Option(QStringLiteral("optJSPTag"), QStringLiteral("JSP Custom Tag"));
-    for (QRadioButton *option : {optApplication, optApplet, optServlet, optJSPTag})
+    applicationOption = Option(QStringLiteral("optApplication"), QStringLiteral("Application"));
+    appletOption = Option(QStringLiteral("optApplet"), QStringLiteral("Applet"));
+    servletOption = Option(QStringLiteral("optServlet"), QStringLiteral("Servlet"));
+    tagOption = Option(QStringLiteral("optJSPTag"), QStringLiteral("JSP Custom Tag"));
+    for (QRadioButton *option : {applicationOption, appletOption, servletOption, tagOption})
         type->layout()->addWidget(option);
 
     QGroupBox *properties = Frame(QStringLiteral("Class Properties"));
-    chkPublic = {CheckBox(QStringLiteral("chkPublic(0)"), QStringLiteral("public"), true),
-                 CheckBox(QStringLiteral("chkPublic(1)"), QStringLiteral("public"), true)};
-    chkPublic.at(1)->setEnabled(false);
-    chkAbstract = CheckBox(QStringLiteral("chkAbstract"), QStringLiteral("abstract"), false);
-    chkFinal = CheckBox(QStringLiteral("chkFinal"), QStringLiteral("final"), false);
+    publicBoxes = {CheckBox(QStringLiteral("chkPublic(0)"), QStringLiteral("public"), true),
+                   CheckBox(QStringLiteral("chkPublic(1)"), QStringLiteral("public"), true)};
+    publicBoxes.at(1)->setEnabled(false);
+    abstractBox = CheckBox(QStringLiteral("chkAbstract"), QStringLiteral("abstract"), false);
+    finalBox = CheckBox(QStringLiteral("chkFinal"), QStringLiteral("final"), false);
     auto *publicPlace = new QGridLayout;
     publicPlace->setContentsMargins(0, 0, 0, 0);
-    publicPlace->addWidget(chkPublic.at(0), 0, 0);
-    publicPlace->addWidget(chkPublic.at(1), 0, 0);
+    publicPlace->addWidget(publicBoxes.at(0), 0, 0);
+    publicPlace->addWidget(publicBoxes.at(1), 0, 0);
     static_cast<QVBoxLayout *>(properties->layout())->addLayout(publicPlace);
-    properties->layout()->addWidget(chkAbstract);
-    properties->layout()->addWidget(chkFinal);
+    properties->layout()->addWidget(abstractBox);
+    properties->layout()->addWidget(finalBox);
 
-    fraMethods = Frame(QStringLiteral("Methods"));
-    fraMethods->setObjectName(QStringLiteral("fraMethods"));
+    methodsFrame = Frame(QStringLiteral("Methods"));
+    methodsFrame->setObjectName(QStringLiteral("fraMethods"));
     // Hidden for the kinds other than Application, it keeps its room: the dialog stays one
     // size, and OK and Cancel stay where they are.
-    QSizePolicy keepRoom = fraMethods->sizePolicy();
+    QSizePolicy keepRoom = methodsFrame->sizePolicy();
     keepRoom.setRetainSizeWhenHidden(true);
-    fraMethods->setSizePolicy(keepRoom);
-    chkConstructor = CheckBox(QStringLiteral("chkConstructor"), QStringLiteral("Constructor"), true);
-    chkMain = CheckBox(QStringLiteral("chkMain"), QStringLiteral("main( )"), true);
-    fraMethods->layout()->addWidget(chkConstructor);
-    fraMethods->layout()->addWidget(chkMain);
+    methodsFrame->setSizePolicy(keepRoom);
+    constructorBox = CheckBox(QStringLiteral("chkConstructor"), QStringLiteral("Constructor"), true);
+    mainBox = CheckBox(QStringLiteral("chkMain"), QStringLiteral("main( )"), true);
+    methodsFrame->layout()->addWidget(constructorBox);
+    methodsFrame->layout()->addWidget(mainBox);
 
     auto *frames = new QGridLayout;
     frames->addWidget(type, 0, 0, 2, 1);
     frames->addWidget(properties, 0, 1);
-    frames->addWidget(fraMethods, 1, 1);
+    frames->addWidget(methodsFrame, 1, 1);
     auto *layout = new QVBoxLayout(panel);
     layout->addLayout(fields);
     layout->addLayout(frames);
 
     // On the button's state, however it changed: a click, the keyboard or a screen reader's
     // toggle action, which checks the button without clicking it.
-    const std::pair<QRadioButton *, ClassKind> kinds[] = {{optApplication, ClassKind::Application},
-                                                          {optApplet, ClassKind::Applet},
-                                                          {optServlet, ClassKind::Servlet},
-                                                          {optJSPTag, ClassKind::JSPTag}};
+    const std::pair<QRadioButton *, ClassKind> kinds[] = {{applicationOption, ClassKind::Application},
+                                                          {appletOption, ClassKind::Applet},
+                                                          {servletOption, ClassKind::Servlet},
+                                                          {tagOption, ClassKind::JSPTag}};
     for (const auto &[option, kind] : kinds) {
         connect(option, &QRadioButton::toggled, this, [this, kind](bool checked) {
             if (checked)
@@ -150,11 +150,11 @@ QWidget *frmNewFile::BuildJavaPanel()
 QWidget *frmNewFile::BuildWebPagePanel()
 {
     auto *panel = new QWidget;
-    txtTitle = Box(panel, QStringLiteral("txtTitle"));
-    txtBackground = Box(panel, QStringLiteral("txtBackground"));
+    titleBox = Box(panel, QStringLiteral("txtTitle"));
+    backgroundBox = Box(panel, QStringLiteral("txtBackground"));
     auto *fields = new QFormLayout;
-    fields->addRow(Label(QStringLiteral("Page Title"), txtTitle), txtTitle);
-    fields->addRow(Label(QStringLiteral("Background Image"), txtBackground), txtBackground);
+    fields->addRow(Label(QStringLiteral("Page Title"), titleBox), titleBox);
+    fields->addRow(Label(QStringLiteral("Background Image"), backgroundBox), backgroundBox);
 
     auto *colors = new QGroupBox(QStringLiteral("Colors"));
     auto *grid = new QGridLayout(colors);
@@ -169,8 +169,8 @@ QWidget *frmNewFile::BuildWebPagePanel()
         grid->addWidget(Label(captions.at(index), box), index, 0);
         grid->addWidget(box, index, 1);
         grid->addWidget(button, index, 2);
-        txtColor.append(box);
-        cmdColor.append(button);
+        colorBoxes.append(box);
+        colorButtons.append(button);
         connect(button, &QToolButton::clicked, this, [this, index] { ChooseColor(index); });
     }
 
@@ -185,25 +185,25 @@ QWidget *frmNewFile::BuildWebPagePanel()
 QWidget *frmNewFile::BuildTagLibraryPanel()
 {
     auto *panel = new QWidget;
-    txtShortname = Box(panel, QStringLiteral("txtShortname"));
-    txtURI = Box(panel, QStringLiteral("txtURI"));
-    txtInfo = Box(panel, QStringLiteral("txtInfo"));
-    txtNumTags = FilteredBox(panel, QStringLiteral("txtNumTags"), QStringLiteral("0-9"));
-    txtNumTags->setMaxLength(2);
-    txtNumTags->setAlignment(Qt::AlignRight);
-    txtNumTags->setText(QStringLiteral("1"));
+    shortNameBox = Box(panel, QStringLiteral("txtShortname"));
+    uriBox = Box(panel, QStringLiteral("txtURI"));
+    infoBox = Box(panel, QStringLiteral("txtInfo"));
+    tagCountBox = FilteredBox(panel, QStringLiteral("txtNumTags"), QStringLiteral("0-9"));
+    tagCountBox->setMaxLength(2);
+    tagCountBox->setAlignment(Qt::AlignRight);
+    tagCountBox->setText(QStringLiteral("1"));
     auto *layout = new QFormLayout(panel);
-    layout->addRow(Label(QStringLiteral("Shortname"), txtShortname), txtShortname);
-    layout->addRow(Label(QStringLiteral("URI"), txtURI), txtURI);
-    layout->addRow(Label(QStringLiteral("Info"), txtInfo), txtInfo);
-    layout->addRow(Label(QStringLiteral("Number of Tags"), txtNumTags), txtNumTags);
+    layout->addRow(Label(QStringLiteral("Shortname"), shortNameBox), shortNameBox);
+    layout->addRow(Label(QStringLiteral("URI"), uriBox), uriBox);
+    layout->addRow(Label(QStringLiteral("Info"), infoBox), infoBox);
+    layout->addRow(Label(QStringLiteral("Number of Tags"), tagCountBox), tagCountBox);
     return panel;
 }
 
 QWidget *frmNewFile::BuildManifestPanel()
 {
     auto *panel = new QWidget;
-    txtMainClass = Box(panel, QStringLiteral("txtMainClass"));
+    mainClassBox = Box(panel, QStringLiteral("txtMainClass"));
     auto *note = new QLabel(QStringLiteral(
         "NOTE: The JAR Manifest file specifies the default class run by the JAR.  The \"Main-Class\" attribute should "
         "be the full class name, including the package.  Save this file as a text file (i.e. manifest.txt), preferably "
@@ -211,7 +211,7 @@ QWidget *frmNewFile::BuildManifestPanel()
         "manifest for the JAR."));
     note->setWordWrap(true);
     auto *layout = new QFormLayout(panel);
-    layout->addRow(Label(QStringLiteral("Main-Class"), txtMainClass), txtMainClass);
+    layout->addRow(Label(QStringLiteral("Main-Class"), mainClassBox), mainClassBox);
     layout->addRow(note);
     return panel;
 }

@@ -228,17 +228,18 @@ void tst_frmNewFile::opening_applies_the_remembered_choices()
         Save(QStringLiteral("Miscellaneous Settings"), QStringLiteral("LastNew"), lastNew);
 
     QVERIFY(Drive([&](frmNewFile *dialog) {
-        const QList<QRadioButton *> options = {dialog->optApplication, dialog->optApplet, dialog->optServlet,
-                                               dialog->optJSPTag};
+        const QList<QRadioButton *> options = {dialog->optApplication(), dialog->optApplet(), dialog->optServlet(),
+                                               dialog->optJSPTag()};
         for (int index = 0; index < options.size(); ++index)
             QCOMPARE(options.at(index)->isChecked(), index == kind);
         const bool jsp = jspEnabled == QStringLiteral("True");
-        QCOMPARE(dialog->optServlet->isEnabled(), jsp);
-        QCOMPARE(dialog->optJSPTag->isEnabled(), jsp);
-        QVERIFY(dialog->optServlet->isVisibleTo(dialog->picPanel.at(0)));
-        QCOMPARE(dialog->TabStrip->currentIndex(), tab - 1);
-        for (int index = 0; index < dialog->picPanel.size(); ++index)
-            QCOMPARE(dialog->picPanel.at(index)->isVisible(), index == tab - 1);
+        QCOMPARE(dialog->optServlet()->isEnabled(), jsp);
+        QCOMPARE(dialog->optJSPTag()->isEnabled(), jsp);
+        QVERIFY(dialog->optServlet()->isVisibleTo(dialog->picPanel(0)));
+        QCOMPARE(dialog->TabStrip()->currentIndex(), tab - 1);
+        QCOMPARE(dialog->TabStrip()->count(), 4);
+        for (int index = 0; index < 4; ++index)
+            QCOMPARE(dialog->picPanel(index)->isVisible(), index == tab - 1);
     }));
 }
 
@@ -254,36 +255,36 @@ void tst_frmNewFile::class_kind_lays_out_the_java_panel()
     QFETCH(QString, way);
     Save(QStringLiteral("Java"), QStringLiteral("JSP Enabled"), QStringLiteral("True"));
     QVERIFY(Drive([&way](frmNewFile *dialog) {
-        QVERIFY(dialog->txtSuperclass.at(0)->isVisible());
-        QVERIFY(!dialog->txtSuperclass.at(1)->isVisible());
-        QVERIFY(dialog->fraMethods->isVisible());
-        Type(dialog->txtSuperclass.at(0), QStringLiteral("Thread"));
-        Click(dialog->chkPublic.at(0));
-        QVERIFY(!dialog->chkPublic.at(0)->isChecked());
+        QVERIFY(dialog->txtSuperclass(0)->isVisible());
+        QVERIFY(!dialog->txtSuperclass(1)->isVisible());
+        QVERIFY(dialog->fraMethods()->isVisible());
+        Type(dialog->txtSuperclass(0), QStringLiteral("Thread"));
+        Click(dialog->chkPublic(0));
+        QVERIFY(!dialog->chkPublic(0)->isChecked());
 
         const QList<std::pair<QRadioButton *, QString>> kinds = {
-            {dialog->optApplet, QStringLiteral("java.applet.Applet")},
-            {dialog->optServlet, QStringLiteral("javax.servlet.http.HttpServlet")},
-            {dialog->optJSPTag, QStringLiteral("javax.servlet.jsp.tagext.TagSupport")}};
+            {dialog->optApplet(), QStringLiteral("java.applet.Applet")},
+            {dialog->optServlet(), QStringLiteral("javax.servlet.http.HttpServlet")},
+            {dialog->optJSPTag(), QStringLiteral("javax.servlet.jsp.tagext.TagSupport")}};
         for (const auto &[option, superclass] : kinds) {
             Choose(option, way);
             QVERIFY(option->isChecked());
-            QVERIFY(!dialog->txtSuperclass.at(0)->isVisible());
-            QVERIFY(dialog->txtSuperclass.at(1)->isVisible());
-            QVERIFY(dialog->txtSuperclass.at(1)->isReadOnly());
-            QCOMPARE(dialog->txtSuperclass.at(1)->text(), superclass);
-            QVERIFY(!dialog->chkPublic.at(0)->isVisible());
-            QVERIFY(dialog->chkPublic.at(1)->isVisible());
-            QVERIFY(dialog->chkPublic.at(1)->isChecked());
-            QVERIFY(!dialog->chkPublic.at(1)->isEnabled());
-            QVERIFY(!dialog->fraMethods->isVisible());
+            QVERIFY(!dialog->txtSuperclass(0)->isVisible());
+            QVERIFY(dialog->txtSuperclass(1)->isVisible());
+            QVERIFY(dialog->txtSuperclass(1)->isReadOnly());
+            QCOMPARE(dialog->txtSuperclass(1)->text(), superclass);
+            QVERIFY(!dialog->chkPublic(0)->isVisible());
+            QVERIFY(dialog->chkPublic(1)->isVisible());
+            QVERIFY(dialog->chkPublic(1)->isChecked());
+            QVERIFY(!dialog->chkPublic(1)->isEnabled());
+            QVERIFY(!dialog->fraMethods()->isVisible());
         }
         // Hidden controls keep what was typed and unticked.
-        Choose(dialog->optApplication, way);
-        QVERIFY(dialog->txtSuperclass.at(0)->isVisible());
-        QCOMPARE(dialog->txtSuperclass.at(0)->text(), QStringLiteral("Thread"));
-        QVERIFY(!dialog->chkPublic.at(0)->isChecked());
-        QVERIFY(dialog->fraMethods->isVisible());
+        Choose(dialog->optApplication(), way);
+        QVERIFY(dialog->txtSuperclass(0)->isVisible());
+        QCOMPARE(dialog->txtSuperclass(0)->text(), QStringLiteral("Thread"));
+        QVERIFY(!dialog->chkPublic(0)->isChecked());
+        QVERIFY(dialog->fraMethods()->isVisible());
     }));
 }
 
@@ -310,9 +311,9 @@ void tst_frmNewFile::filters_discard_what_they_do_not_take()
     QVERIFY(Drive([&](frmNewFile *dialog) {
         auto *field = dialog->findChild<QLineEdit *>(box);
         QVERIFY(field);
-        for (QWidget *panel : dialog->picPanel) {
-            if (panel->isAncestorOf(field))
-                dialog->TabStrip->setCurrentWidget(panel);
+        for (int index = 0; index < 4; ++index) {
+            if (dialog->picPanel(index)->isAncestorOf(field))
+                dialog->TabStrip()->setCurrentIndex(index);
         }
         field->selectAll();
         Type(field, typed);
@@ -346,15 +347,15 @@ void tst_frmNewFile::refusals_keep_the_dialog_open()
     const QString settings = Files().SettingsText();
 
     QVERIFY(Drive([&](frmNewFile *dialog) {
-        QLineEdit *field = tab == 1 ? dialog->txtClass : dialog->txtMainClass;
+        QLineEdit *field = tab == 1 ? dialog->txtClass() : dialog->txtMainClass();
         // The focus starts elsewhere, so the refusal is what puts it on the field.
-        Type(tab == 1 ? dialog->txtPackage : field, tab == 1 ? QStringLiteral("demo") : QString());
+        Type(tab == 1 ? dialog->txtPackage() : field, tab == 1 ? QStringLiteral("demo") : QString());
         Type(field, typed);
-        dialog->cmdOK->setFocus();
+        dialog->cmdOK()->setFocus();
         QString shown;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         AnswerMessageBox(QMessageBox::Ok, &shown, &icon);
-        QTest::keyClick(dialog->cmdOK, Qt::Key_Return);
+        QTest::keyClick(dialog->cmdOK(), Qt::Key_Return);
         QCOMPARE(shown, message);
         QCOMPARE(icon, QMessageBox::Warning);
         QVERIFY(dialog->isVisible());
@@ -381,11 +382,11 @@ void tst_frmNewFile::closing_without_ok_makes_nothing()
     Save(QStringLiteral("Java"), QStringLiteral("LastNewJava"), QStringLiteral("1"));
     const QString settings = Files().SettingsText();
     QVERIFY(Drive([&](frmNewFile *dialog) {
-        Type(dialog->txtClass, QStringLiteral("Hello"));
+        Type(dialog->txtClass(), QStringLiteral("Hello"));
         if (way == QStringLiteral("cancel"))
-            QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+            QTest::mouseClick(dialog->cmdCancel(), Qt::LeftButton);
         else if (way == QStringLiteral("escape"))
-            QTest::keyClick(dialog->txtClass, Qt::Key_Escape);
+            QTest::keyClick(dialog->txtClass(), Qt::Key_Escape);
         else
             dialog->close();
         QVERIFY(!dialog->isVisible());
@@ -398,8 +399,8 @@ void tst_frmNewFile::new_text_document_writes_no_setting()
 {
     const QString settings = Files().SettingsText();
     QVERIFY(Drive([](frmNewFile *dialog) {
-        Type(dialog->txtClass, QStringLiteral("Ignored"));
-        QTest::keyClick(dialog->txtClass, Qt::Key_N, Qt::AltModifier);
+        Type(dialog->txtClass(), QStringLiteral("Ignored"));
+        QTest::keyClick(dialog->txtClass(), Qt::Key_N, Qt::AltModifier);
         QTRY_VERIFY(!dialog->isVisible()); // an access key presses its button a moment later
     }));
     QCOMPARE(Application::Current().Documents().All().size(), 1);
@@ -439,9 +440,10 @@ void tst_frmNewFile::ok_makes_one_untitled_document()
     Save(QStringLiteral("Java"), QStringLiteral("LastNewJava"), QStringLiteral("1"));
 
     QVERIFY(Drive([&](frmNewFile *dialog) {
-        QLineEdit *first = QList<QLineEdit *>{dialog->txtClass, dialog->txtTitle, dialog->txtShortname}.at(tab - 1);
+        QLineEdit *first =
+            QList<QLineEdit *>{dialog->txtClass(), dialog->txtTitle(), dialog->txtShortname()}.at(tab - 1);
         if (tab == 1)
-            Click(dialog->optApplication);
+            Click(dialog->optApplication());
         Type(first, typed);
         QTest::keyClick(first, Qt::Key_Return);
         QVERIFY(!dialog->isVisible());
@@ -469,10 +471,10 @@ void tst_frmNewFile::ok_uses_the_current_formatting()
     QVERIFY(Drive([this](frmNewFile *dialog) {
         Save(QStringLiteral("Formatting"), QStringLiteral("BraceFormat"), QStringLiteral("True"));
         Files().UseIndent(2);
-        Click(dialog->optServlet);
-        Type(dialog->txtClass, QStringLiteral("Serve"));
-        Type(dialog->txtPackage, QStringLiteral("web"));
-        QTest::keyClick(dialog->txtPackage, Qt::Key_Return);
+        Click(dialog->optServlet());
+        Type(dialog->txtClass(), QStringLiteral("Serve"));
+        Type(dialog->txtPackage(), QStringLiteral("web"));
+        QTest::keyClick(dialog->txtPackage(), Qt::Key_Return);
     }));
     JavaClassFields servlet;
     servlet.kind = ClassKind::Servlet;
@@ -485,9 +487,9 @@ void tst_frmNewFile::ok_uses_the_current_formatting()
 
     Save(QStringLiteral("Formatting"), QStringLiteral("HTMLCase"), QStringLiteral("True"));
     QVERIFY(Drive([](frmNewFile *dialog) {
-        dialog->TabStrip->setCurrentIndex(1);
-        Type(dialog->txtColor.at(3), QStringLiteral("purple"));
-        QTest::keyClick(dialog->txtColor.at(3), Qt::Key_Return);
+        dialog->TabStrip()->setCurrentIndex(1);
+        Type(dialog->txtColor(3), QStringLiteral("purple"));
+        QTest::keyClick(dialog->txtColor(3), Qt::Key_Return);
     }));
     QCOMPARE(Application::Current().Documents().All().size(), 2);
     QCOMPARE(ActiveDocument()->Buffer().Text().section(QStringLiteral("\r\n"), 3, 3), QStringLiteral("<BODY vlink=\"purple\">"));
@@ -497,21 +499,21 @@ void tst_frmNewFile::ok_uses_the_current_formatting()
 void tst_frmNewFile::next_opening_remembers_tab_and_kind()
 {
     QVERIFY(Drive([](frmNewFile *dialog) {
-        Click(dialog->optApplet);
-        Type(dialog->txtClass, QStringLiteral("Pic"));
-        QTest::keyClick(dialog->txtClass, Qt::Key_Return);
+        Click(dialog->optApplet());
+        Type(dialog->txtClass(), QStringLiteral("Pic"));
+        QTest::keyClick(dialog->txtClass(), Qt::Key_Return);
     }));
     QVERIFY(Drive([](frmNewFile *dialog) {
-        QVERIFY(dialog->optApplet->isChecked());
-        QCOMPARE(dialog->TabStrip->currentIndex(), 0);
-        QVERIFY(dialog->txtClass->text().isEmpty()); // each opening starts afresh
-        dialog->TabStrip->setCurrentIndex(2);
-        QTest::keyClick(dialog->txtNumTags, Qt::Key_Return);
+        QVERIFY(dialog->optApplet()->isChecked());
+        QCOMPARE(dialog->TabStrip()->currentIndex(), 0);
+        QVERIFY(dialog->txtClass()->text().isEmpty()); // each opening starts afresh
+        dialog->TabStrip()->setCurrentIndex(2);
+        QTest::keyClick(dialog->txtNumTags(), Qt::Key_Return);
     }));
     QVERIFY(Drive([](frmNewFile *dialog) {
-        QCOMPARE(dialog->TabStrip->currentIndex(), 2);
-        QVERIFY(dialog->optApplet->isChecked()); // the TLD tab leaves the class kind alone
-        QCOMPARE(dialog->txtNumTags->text(), QStringLiteral("1"));
+        QCOMPARE(dialog->TabStrip()->currentIndex(), 2);
+        QVERIFY(dialog->optApplet()->isChecked()); // the TLD tab leaves the class kind alone
+        QCOMPARE(dialog->txtNumTags()->text(), QStringLiteral("1"));
         QTest::keyClick(dialog, Qt::Key_Escape);
     }));
     QCOMPARE(Application::Current().Documents().All().size(), 2);
@@ -536,8 +538,8 @@ void tst_frmNewFile::colour_buttons_open_the_picker_on_their_box()
     QFETCH(QString, kept);
     Save(QStringLiteral("Miscellaneous Settings"), QStringLiteral("LastNew"), QStringLiteral("2"));
     QVERIFY(Drive([&](frmNewFile *dialog) {
-        QVERIFY(!dialog->cmdColor.at(2)->icon().isNull());
-        Type(dialog->txtColor.at(2), typed);
+        QVERIFY(!dialog->cmdColor(2)->icon().isNull());
+        Type(dialog->txtColor(2), typed);
         QString opened;
         WhenModal<frmColor>([&](frmColor *picker) {
             opened = picker->txtHex()->text();
@@ -545,11 +547,11 @@ void tst_frmNewFile::colour_buttons_open_the_picker_on_their_box()
             QTest::keyClicks(picker->txtHex(), QStringLiteral("00FF80"));
             QTest::mouseClick(confirmed ? picker->cmdOK() : picker->cmdCancel(), Qt::LeftButton);
         });
-        QTest::mouseClick(dialog->cmdColor.at(2), Qt::LeftButton);
+        QTest::mouseClick(dialog->cmdColor(2), Qt::LeftButton);
         QCOMPARE(opened, shownHex);
-        QCOMPARE(dialog->txtColor.at(2)->text(), kept);
+        QCOMPARE(dialog->txtColor(2)->text(), kept);
         for (int index : {0, 1, 3, 4})
-            QCOMPARE(dialog->txtColor.at(index)->text(), QString());
+            QCOMPARE(dialog->txtColor(index)->text(), QString());
         QVERIFY(dialog->isVisible());
         QTest::keyClick(dialog, Qt::Key_Escape);
     }));
@@ -579,9 +581,9 @@ void tst_frmNewFile::manifest_is_saved_and_runs_in_a_jar()
     const QString target = folder + QStringLiteral("manifest.txt");
     QString proposed;
     const bool driven = Drive([&](frmNewFile *dialog) {
-        Type(dialog->txtMainClass, QStringLiteral("demo.Main"));
+        Type(dialog->txtMainClass(), QStringLiteral("demo.Main"));
         ChooseFile(target, &proposed);
-        QTest::keyClick(dialog->txtMainClass, Qt::Key_Return);
+        QTest::keyClick(dialog->txtMainClass(), Qt::Key_Return);
     });
     qputenv("PATH", path);
     QVERIFY(driven);
@@ -609,12 +611,12 @@ void tst_frmNewFile::manifest_save_cancelled_keeps_the_untitled_document()
     Save(QStringLiteral("Java"), QStringLiteral("LastNewJava"), QStringLiteral("1"));
     QString proposed;
     QVERIFY(Drive([&](frmNewFile *dialog) {
-        Type(dialog->txtMainClass, QStringLiteral("Main"));
+        Type(dialog->txtMainClass(), QStringLiteral("Main"));
         WhenModal<QFileDialog>([&](QFileDialog *save) {
             proposed = QFileInfo(save->selectedFiles().value(0)).fileName();
             save->reject();
         });
-        QTest::keyClick(dialog->txtMainClass, Qt::Key_Return);
+        QTest::keyClick(dialog->txtMainClass(), Qt::Key_Return);
         QVERIFY(!dialog->isVisible());
     }));
     QCOMPARE(proposed, QStringLiteral("manifest.txt"));

@@ -42,19 +42,19 @@ void tst_frmNewFileX11::initTestCase()
 void tst_frmNewFileX11::TypeClassName(frmNewFile *dialog)
 {
     QVERIFY(QTest::qWaitForWindowActive(dialog));
-    dialog->txtClass->setFocus();
-    QTRY_VERIFY(dialog->txtClass->hasFocus());
+    dialog->txtClass()->setFocus();
+    QTRY_VERIFY(dialog->txtClass()->hasFocus());
     QVERIFY(TypeKeys(QStringLiteral("1&Hé-l.x2")));
-    QTRY_COMPARE(dialog->txtClass->text(), QStringLiteral("1Hl.x2"));
+    QTRY_COMPARE(dialog->txtClass()->text(), QStringLiteral("1Hl.x2"));
 
     QString shown;
     AnswerMessageBox(QMessageBox::Ok, &shown);
     QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     QTRY_COMPARE(shown, QStringLiteral("Class name cannot begin with a number!"));
-    QTRY_COMPARE(dialog->txtClass->selectedText(), QStringLiteral("1"));
+    QTRY_COMPARE(dialog->txtClass()->selectedText(), QStringLiteral("1"));
     QVERIFY(dialog->isVisible());
     QVERIFY(TypeKeys(QStringLiteral("Z")));
-    QTRY_COMPARE(dialog->txtClass->text(), QStringLiteral("ZHl.x2"));
+    QTRY_COMPARE(dialog->txtClass()->text(), QStringLiteral("ZHl.x2"));
     QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
 }
 
