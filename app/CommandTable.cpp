@@ -170,8 +170,10 @@ QList<Command> BuildCommands()
          .tooltip = "Insert Image", .handler = OnBuffer(&InsertImage)},
         {.name = "mnuHTMLSpectrum", .menu = "mnuHTML", .caption = "&Spectrum...", .picture = "color", .tooltip = "Spectrum",
          .handler = [](frmPad &document) { InsertColor(document.Buffer(), &frmColor::Start); }},
-        // The toolbar's applet button has no menu item and does nothing.
-        {.name = "cmdInsertJavaApplet", .picture = "java", .tooltip = "Insert Java Applet", .windows = Windows::Neither},
+        // The toolbar's applet button has no menu item and does nothing; its caption names it
+        // for screen readers, as the other buttons' captions name them.
+        {.name = "cmdInsertJavaApplet", .caption = "Insert Java Applet", .picture = "java", .tooltip = "Insert Java Applet",
+         .windows = Windows::Neither},
     });
     AppendTemplateMenu(rows, JspMenu(), Shown::Web, &InsertWebTemplate);
     AppendTemplateMenu(rows, ServletMenu(), Shown::Servlet, &InsertWebTemplate);

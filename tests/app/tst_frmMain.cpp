@@ -11,6 +11,7 @@
 #include "support/ToolbarGroups.h"
 #include "support/TestEnvironment.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -231,6 +232,16 @@ void tst_frmMain::toolbar_buttons_and_their_states()
     for (const QString &name : WebGroup)
         QVERIFY2(buttons.Action(name)->isVisible(), qPrintable(name));
     QVERIFY(main.txtTemp() != nullptr && !main.txtTemp()->isVisible());
+
+    // A screen reader names every button by its tooltip.
+    for (QAction *button : main.Toolbar()->actions()) {
+        if (button->isSeparator())
+            continue;
+        QWidget *widget = main.Toolbar()->widgetForAction(button);
+        const QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(reader, qPrintable(button->objectName()));
+        QCOMPARE(reader->text(QAccessible::Name), button->toolTip());
+    }
 }
 
 void tst_frmMain::menus_have_their_captions_and_shortcuts()
