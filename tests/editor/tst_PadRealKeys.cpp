@@ -20,6 +20,7 @@ private slots:
     void control_shift_digits_switch_the_environment_data();
     void control_shift_digits_switch_the_environment();
     void alt_j_opens_the_java_menu_every_time();
+    void alt_letter_that_no_menu_takes_types_nothing();
     void undo_after_tab_takes_back_only_the_typing();
 
 private:
@@ -101,6 +102,21 @@ void tst_PadRealKeys::alt_j_opens_the_java_menu_every_time()
         Keys({QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("Escape")});
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
     }
+}
+
+// Alt+M belongs to the HTML menu, hidden in a Java document, and Alt+Q to no menu: neither
+// types its letter. AltGr, a key of its own, still types the characters it gives.
+void tst_PadRealKeys::alt_letter_that_no_menu_takes_types_nothing()
+{
+    QVERIFY(!Shown(document->Menus().Menu(QStringLiteral("mnuHTML"))));
+    Keys({QStringLiteral("key"), QStringLiteral("alt+m"), QStringLiteral("alt+q"), QStringLiteral("alt+shift+q")});
+    Keys({QStringLiteral("type"), QStringLiteral("x")});
+    QTRY_COMPARE(document->Buffer().Text(), QStringLiteral("x"));
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+
+    Run(QStringLiteral("setxkbmap"), {QStringLiteral("de")});
+    Keys({QStringLiteral("key"), QStringLiteral("ISO_Level3_Shift+q"), QStringLiteral("ISO_Level3_Shift+e")});
+    QTRY_COMPARE(document->Buffer().Text(), QStringLiteral("x@€"));
 }
 
 void tst_PadRealKeys::undo_after_tab_takes_back_only_the_typing()
