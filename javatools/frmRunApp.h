@@ -20,8 +20,6 @@ public:
 
     // The path of the script the last Run started; "" before.
     QString LastScript() const { return lastScript; }
-    // The class path the script gives java, entries joined by ":".
-    QString ClassPath() const { return classPath; }
 
     QLineEdit *txtCN() const { return className; }
     QLineEdit *txtArgs() const { return arguments; }
@@ -45,6 +43,6 @@ private:
     QPointer<frmPad> document;
     ProcessRunner runner;
     QString packageRoot;
-    QString classPath;
+    QString classPath; // the one the compile had, entries joined by ":"
     QString lastScript;
 };
