@@ -7,6 +7,7 @@
 #include "editor/frmPad.h"
 #include "frame/Application.h"
 #include "frame/Frame.h"
+#include "platform/SafeWriteInPlace.h"
 #include "settings/RecentFiles.h"
 #include "settings/modUtility.h"
 #include "widgets/PointerGuard.h"
@@ -35,6 +36,24 @@ void Warn(Frame &frame, const QString &text)
     QMessageBox::warning(frame.DialogOwner(), QStringLiteral("Korvel"), text);
 }
 
+// A save of path that was killed while it rewrote the file in place left a mix of new and
+// old text in it: says so and offers the text from before, kept in the save's backup. The
+// backup's reading when the user takes it; otherwise not Read.
+DocumentRead OfferedBackup(Frame &frame, const QString &path)
+{
+    const QString backup = modAPI::InterruptedSaveBackup(path);
+    if (backup.isEmpty())
+        return {};
+    const auto answer = QMessageBox::question(
+        frame.DialogOwner(), QStringLiteral("Korvel"),
+        QStringLiteral("A save of [") + path
+            + QStringLiteral("] was cut off before it finished, so the file may hold new text at its start and old "
+                             "text after it. The text from before that save is kept in [")
+            + backup + QStringLiteral("].\nDo you want to open that text instead? Saving it then writes it back."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    return answer == QMessageBox::Yes ? ReadDocument(backup) : DocumentRead{};
+}
+
 } // namespace
 
 void OpenDocumentFile(const QString &path)
@@ -57,22 +76,26 @@ void OpenDocumentFile(const QString &path)
         }
         return;
     }
+    // Bound to the file as it is, so that only the document differs from it.
+    const DocumentRead backup = OfferedBackup(*frame, path);
+    const bool fromBackup = backup.status == DocumentRead::Status::Read;
+    const DocumentRead &shown = fromBackup ? backup : read;
     const QString folder = FolderOf(path);
     frmPad *document = frame->CreateDocument();
-    document->BindFile(path, read.format, read.snapshot);
+    document->BindFile(path, shown.format, read.snapshot);
     {
         PointerGuard wait(Qt::WaitCursor);
-        document->LoadText(read.text);
-        document->Text1()->setReadOnly(read.readOnly);
+        document->LoadText(shown.text);
+        document->Text1()->setReadOnly(shown.readOnly);
         document->SetCaption(path);
         frame->SetOpenFolder(folder);
         document->SetEnvironment(EnvironmentForPath(path));
-        document->SetModified(false);
+        document->SetModified(fromBackup);
         frame->ShowDocument(document);
         frame->SetOpenFolder(folder);
         AddRecentFile(path);
     }
-    if (read.readOnly)
+    if (shown.readOnly)
         Warn(*frame, ReadOnlyText(path));
 }
 
