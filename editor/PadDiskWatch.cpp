@@ -5,6 +5,7 @@
 #include "document/ReadMessages.h"
 #include "editor/frmPad.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
@@ -14,15 +15,34 @@ namespace {
 
 const QString Korvel = QStringLiteral("Korvel");
 
+// How soon the file is looked at again once the modal window that held a notice back has gone.
+constexpr int RecheckDelay = 200;
+
 } // namespace
 
 PadDiskWatch::PadDiskWatch(frmPad *owner) : DiskWatch(owner), document(owner)
 {
+    recheck.setSingleShot(true);
+    recheck.setInterval(RecheckDelay);
+    connect(&recheck, &QTimer::timeout, this, [this] { Act(Check()); });
     connect(this, &DiskWatch::Checked, this, &PadDiskWatch::Act);
+    connect(document, &frmPad::Saved, this, [this] { failure.reset(); });
 }
 
 void PadDiskWatch::Act(DiskState state)
 {
+    // Never a box inside another's event loop: the states that pass meanwhile are not asked
+    // about, only the one the file is in once the window has closed.
+    if (QApplication::activeModalWidget() != nullptr) {
+        recheck.start();
+        return;
+    }
+    // After a failed reload the state stays "changed": each later change of the file is tried again.
+    if (failure && state == DiskState::Changed && !document->Modified()) {
+        if (modAPI::IdentifyFile(Path()) != failedFile)
+            Reload();
+        return;
+    }
     switch (React(state, document->Modified())) {
     case Reaction::None:
     case Reaction::AskOverwrite:
@@ -55,11 +75,17 @@ void PadDiskWatch::Act(DiskState state)
 void PadDiskWatch::Reload()
 {
     const QString path = Path();
+    const modAPI::FileIdentity file = modAPI::IdentifyFile(path);
     const DocumentRead read = ReadDocument(path);
     if (read.status != DocumentRead::Status::Read) {
-        QMessageBox::warning(document, Korvel, ReadFailureText(read, path));
+        const bool told = failure == read.status;
+        failure = read.status;
+        failedFile = file;
+        if (!told)
+            QMessageBox::warning(document, Korvel, ReadFailureText(read, path));
         return;
     }
+    failure.reset();
     EditBuffer &buffer = document->Buffer();
     const int line = buffer.LineOfOffset(buffer.SelStart());
     const int scroll = buffer.VerticalScrollPosition();

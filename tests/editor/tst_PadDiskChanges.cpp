@@ -5,12 +5,66 @@
 #include "support/ModalAnswer.h"
 #include "support/OutsideEdits.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// Watches the message boxes as a slow user meets them: each is answered (No, else OK) once it
+// has been open for a while, and the most that were open at once is kept.
+class BoxWatch {
+public:
+    static constexpr int AnswerDelay = 300;
+
+    BoxWatch()
+    {
+        quiet.start();
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] { Look(); });
+        timer.start();
+    }
+    // No box has been open for this long.
+    bool QuietFor(int milliseconds) const { return quiet.elapsed() >= milliseconds; }
+
+    int mostOpen = 0;
+    QStringList texts; // in the order the boxes opened
+
+private:
+    void Look()
+    {
+        int open = 0;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(window);
+            if (box == nullptr || !box->isVisible())
+                continue;
+            ++open;
+            if (!box->property("opened").isValid()) {
+                box->setProperty("opened", QDateTime::currentMSecsSinceEpoch());
+                texts.append(box->text());
+            } else if (QDateTime::currentMSecsSinceEpoch() - box->property("opened").toLongLong() >= AnswerDelay) {
+                QAbstractButton *button = box->button(QMessageBox::No) ? box->button(QMessageBox::No) : box->button(QMessageBox::Ok);
+                if (button)
+                    button->click();
+            }
+        }
+        mostOpen = std::max(mostOpen, open);
+        if (open > 0)
+            quiet.start();
+    }
+
+    QTimer timer;
+    QElapsedTimer quiet;
+};
+
+} // namespace
 
 // Files changed outside the editor while a real document window shows them.
 class tst_PadDiskChanges : public QObject {
@@ -29,6 +83,10 @@ private Q_SLOTS:
     void deleted_file_is_reported_once_and_saved_back();
     void own_save_is_not_a_change();
     void reload_follows_the_size_limit();
+    void storm_of_outside_changes_gives_one_box_at_a_time();
+    void notice_waits_for_a_save_error_box();
+    void failed_reload_keeps_watching_data();
+    void failed_reload_keeps_watching();
 };
 
 void tst_PadDiskChanges::outside_append_reloads_an_unmodified_document_on_its_line()
@@ -183,6 +241,82 @@ void tst_PadDiskChanges::reload_follows_the_size_limit()
     QVERIFY(Append(path, QByteArray(5000, 'y') + "\n"));
     QTRY_COMPARE(message, QStringLiteral("The file is too large to open."));
     QCOMPARE(document->Buffer().Length(), 5 + 35000);
+}
+
+// Another program deletes the file and puts a new one in its place every 0.2 s for 4 s while
+// the document has unsaved changes: one box at a time, each about the file as it is then.
+void tst_PadDiskChanges::storm_of_outside_changes_gives_one_box_at_a_time()
+{
+    const QString path = Files().WriteFile(QStringLiteral("Storm.java"), "class Storm {}\n");
+    frmPad *document = OpenFile(path);
+    QVERIFY(document);
+    document->Buffer().SetSelStart(document->Buffer().Length());
+    document->Buffer().ReplaceSelection(QStringLiteral(" // mine"));
+    BoxWatch boxes;
+    QProcess storm;
+    storm.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("for n in 1 2 3 4 5 6 7 8 9 10; do rm -f \"$1\"; sleep 0.2; "
+                                                                             "echo \"class Storm { int n$n; }\" > \"$1.new\"; mv \"$1.new\" \"$1\"; sleep 0.2; done"),
+                                      QStringLiteral("storm"), path});
+    QVERIFY(storm.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(storm.state() == QProcess::NotRunning, 30000);
+    QCOMPARE(storm.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.QuietFor(1500), 30000);
+    QCOMPARE(boxes.mostOpen, 1);
+    QVERIFY2(boxes.texts.size() >= 2 && boxes.texts.size() <= 12, qPrintable(boxes.texts.join(QLatin1Char('|'))));
+    QCOMPARE(document->Buffer().Text(), QStringLiteral("class Storm {} // mine"));
+    QVERIFY(document->Modified());
+}
+
+// A save fails because the file's folder went away; the watcher's notice of the missing file
+// waits until the save's error box is closed.
+void tst_PadDiskChanges::notice_waits_for_a_save_error_box()
+{
+    const QString path = Files().WriteFile(QStringLiteral("gone/Notes.txt"), "notes\n");
+    frmPad *document = OpenFile(path);
+    QVERIFY(document);
+    document->Buffer().ReplaceSelection(QStringLiteral("more "));
+    BoxWatch boxes;
+    QVERIFY(QDir(Files().Folder() + QStringLiteral("gone")).removeRecursively());
+    QVERIFY(!document->Save());
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.texts.size() == 2 && boxes.QuietFor(1000), 10000);
+    QCOMPARE(boxes.mostOpen, 1);
+    QCOMPARE(boxes.texts.constFirst(), QStringLiteral("Error #2 - No such file or directory"));
+    QCOMPARE(boxes.texts.constLast(), QStringLiteral("The file [") + path
+                                          + QStringLiteral("] has been deleted or moved away.\nIts text stays open; saving writes it back."));
+}
+
+void tst_PadDiskChanges::failed_reload_keeps_watching_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second"); // fails for the same reason
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("made_binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDRmore")
+                                 << "The file is not text (PNG image), so it is not opened: ";
+    QTest::newRow("made_too_large") << QByteArray(40000, 'x') << QByteArray(50000, 'y') << "The file is too large to open.";
+}
+
+// An outside program makes the file something that cannot be opened, then changes it again
+// and at last writes text: the failure is said once, and the document follows the text.
+void tst_PadDiskChanges::failed_reload_keeps_watching()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QString, reason);
+    const QString path = Files().WriteFile(QStringLiteral("Notes.txt"), "one\n");
+    frmPad *document = OpenFile(path);
+    QVERIFY(document);
+    BoxWatch boxes;
+    QVERIFY(ReplaceByRename(path, first));
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QVERIFY(boxes.texts.constFirst().startsWith(reason));
+    QSignalSpy checked(&document->DiskWatcher(), &DiskWatch::Checked);
+    QVERIFY(ReplaceByRename(path, second));
+    QTRY_VERIFY(!checked.isEmpty());
+    QVERIFY(ReplaceByRename(path, "two\n"));
+    QTRY_COMPARE(document->Buffer().Text(), QStringLiteral("two"));
+    QVERIFY(!document->Modified());
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.mostOpen, 1);
 }
 
 QTEST_MAIN(tst_PadDiskChanges)
