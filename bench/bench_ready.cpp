@@ -1,26 +1,27 @@
 // Start-up, memory and typing of the editor beside the floor of a bare Qt window, in one run.
-// Run by hand:  bench/bench_ready [runs] [--xvfb] [FILE]
-// Each run starts a fresh child that opens FILE (default: a 30 KB Java source it writes):
-// the editor as main() starts it, and bench_floor. Reported per program, as medians:
+// Run by hand:  bench/bench_ready [runs] [--xvfb] [--jsp] [--bytes N] [--peers] [FILE]
+// Each run starts a fresh child that opens FILE (default: a Java source of N bytes, 30 KB
+// unless given, that it writes; with --jsp a JSP page instead): the editor as main() starts
+// it, and bench_floor. Reported per program, as medians:
 //   ready    process start to the first paint of the window with the file open (ms)
 //   VmHWM    peak resident memory at that moment (MB)
 //   typing   200 keys typed through the event path into the text area, then a save (ms)
+// A file over the editor's default size limit is opened with Editor/MaxFileBytes raised.
 // With --xvfb the children run on an Xvfb server started here (the real X11 path, GL
-// included), otherwise on whatever QT_QPA_PLATFORM and DISPLAY say.
+// included), otherwise on whatever QT_QPA_PLATFORM and DISPLAY say. With --peers (on an X
+// server) each run also starts Korvel's own binary, Geany and Kate where they are installed,
+// watched from outside (WindowProbe.h): from start to the window shown with the file and
+// the process quiet.
 
-#include "ReadyReport.h"
-#include "frame/Application.h"
-#include "settings/SettingsStore.h"
-#include "app/frmMain.h"
-#include "editor/OpenDocuments.h"
-#include "editor/frmPad.h"
+#include "EditorChild.h"
+#include "WindowProbe.h"
+#include "XvfbServer.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -28,31 +29,18 @@
 
 namespace {
 
-int EditorChild(int argc, char **argv)
+// A JSP page of about that size: markup, attributes, scriptlets and expressions.
+QString JspPage(int bytes)
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Korvel"));
-    SettingsStore::UseFile(QString::fromLocal8Bit(argv[2]));
-    const QString path = QString::fromLocal8Bit(argv[3]);
-    frmMain window;
-    window.Load({path});
-    frmPad *document = Application::Current().Documents().WithFile(path);
-    if (document == nullptr)
-        return 3;
-    // Ready when the document's text has been painted, as the floor's is.
-    bench::FirstPaint watcher([document] { bench::TypeAndSave(document->Text1(), [document] { document->Save(); }); });
-    document->Text1()->viewport()->installEventFilter(&watcher);
-    window.show();
-    return QApplication::exec();
+    QString text = QStringLiteral("<%@ page contentType=\"text/html\" %>\n<html>\n<body>\n<table class=\"list\">\n");
+    for (int row = 0; text.size() < bytes - 40; ++row)
+        text += QStringLiteral("<tr id=\"row%1\"><td>&nbsp;Item %1</td>\n<% int total%1 = %1 * 7; %>\n"
+                               "<td class=\"value\"><%= total%1 %></td></tr>\n")
+                    .arg(row);
+    return text + QStringLiteral("</table>\n</body>\n</html>\n");
 }
 
-QString JavaSource(int bytes)
-{
-    QString text = QStringLiteral("package com.example;\n\npublic class Sample {\n");
-    for (int method = 0; text.size() < bytes - 40; ++method)
-        text += QStringLiteral("    public int method%1(int value) {\n        return value * %1 + 7;\n    }\n\n").arg(method);
-    return text + QStringLiteral("}\n");
-}
+constexpr int DefaultSizeLimit = 32000;
 
 struct Run {
     double ready = 0;
@@ -95,15 +83,29 @@ double Median(std::vector<double> values)
 int main(int argc, char **argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
-        return EditorChild(argc, argv);
+        return bench::EditorChild(argc, argv, [](frmPad *document) {
+            // Ready when the document's text has been painted, as the floor's is.
+            bench::TypeAndSave(document->Text1(), [document] { document->Save(); });
+        });
 
     QCoreApplication application(argc, argv);
     int runs = 6;
     bool xvfb = false;
+    bool jsp = false;
+    bool peers = false;
+    int bytes = 30 * 1024;
     QString source;
-    for (const QString &argument : QCoreApplication::arguments().mid(1)) {
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
+        const QString &argument = arguments.at(index);
         if (argument == QLatin1String("--xvfb"))
             xvfb = true;
+        else if (argument == QLatin1String("--jsp"))
+            jsp = true;
+        else if (argument == QLatin1String("--peers"))
+            peers = true;
+        else if (argument == QLatin1String("--bytes") && index + 1 < arguments.size())
+            bytes = arguments.at(++index).toInt();
         else if (argument.toInt() > 0)
             runs = argument.toInt();
         else
@@ -115,24 +117,15 @@ int main(int argc, char **argv)
     environment.insert(QStringLiteral("HOME"), folder.filePath(QStringLiteral("home")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("home/config")));
     QDir().mkpath(folder.filePath(QStringLiteral("home/config")));
-    QProcess server;
-    if (xvfb) {
-        const QString display = QStringLiteral(":%1").arg(90 + QCoreApplication::applicationPid() % 100);
-        server.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!server.waitForStarted(5000)) {
-            std::fprintf(stderr, "Xvfb did not start\n");
-            return 1;
-        }
-        QThread::msleep(500); // Xvfb gives no readiness signal; half a second is ample
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    }
+    bench::XvfbServer server;
+    if (xvfb && !server.Start(environment))
+        return 1;
 
-    QString sample = folder.filePath(QStringLiteral("Sample.java"));
+    QString sample = folder.filePath(jsp ? QStringLiteral("Sample.jsp") : QStringLiteral("Sample.java"));
     QFile file(sample);
     file.open(QIODevice::WriteOnly);
     if (source.isEmpty()) {
-        file.write(JavaSource(30 * 1024).toUtf8());
+        file.write((jsp ? JspPage(bytes) : bench::JavaSource(bytes)).toUtf8());
     } else {
         QFile given(source);
         given.open(QIODevice::ReadOnly);
@@ -142,12 +135,55 @@ int main(int argc, char **argv)
     const QByteArray original = [&] { QFile f(sample); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     const auto restore = [&] { QFile f(sample); f.open(QIODevice::WriteOnly); f.write(original); };
 
+    // The editor's settings for each run: none, or the size limit raised for a large file.
+    const bool large = QFileInfo(sample).size() > DefaultSizeLimit;
+    const auto freshSettings = [&](const QString &path) {
+        QFile::remove(path);
+        if (large) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile settings(path);
+            settings.open(QIODevice::WriteOnly);
+            settings.write("[Editor]\nMaxFileBytes=0\n");
+        }
+    };
+
+    // The peers, watched from outside; Korvel's binary among them, started as a user would.
+    struct Peer {
+        QString name;
+        QString program;
+        QStringList arguments;
+    };
+    std::vector<Peer> others;
+    if (peers) {
+        const QString korvel = QCoreApplication::applicationDirPath() + QStringLiteral("/../korvel");
+        others.push_back({QStringLiteral("Korvel binary"), korvel, {sample}});
+        if (const QString geany = bench::Installed(QStringLiteral("geany")); !geany.isEmpty())
+            others.push_back({QStringLiteral("Geany"),
+                              geany,
+                              {QStringLiteral("--new-instance"), QStringLiteral("--no-session"), sample}});
+        if (const QString kate = bench::Installed(QStringLiteral("kate")); !kate.isEmpty())
+            others.push_back({QStringLiteral("Kate"), kate, {QStringLiteral("--new"), sample}});
+    }
+    std::vector<std::vector<double>> peerReady(others.size());
+    const QString korvelSettings = folder.filePath(QStringLiteral("home/config/Korvel/Korvel.ini"));
+
     const QString floor = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_floor");
     std::vector<double> ready[2], memory[2], typing[2];
     for (int index = 0; index < runs; ++index) {
+        for (std::size_t peer = 0; peer < others.size(); ++peer) {
+            restore();
+            freshSettings(korvelSettings);
+            const std::optional<double> shown = bench::ExternalReady(others[peer].program, others[peer].arguments,
+                                                                     environment, QFileInfo(sample).fileName());
+            if (!shown) {
+                std::fprintf(stderr, "run %d of %s showed no window\n", index + 1, qPrintable(others[peer].name));
+                return 1;
+            }
+            peerReady[peer].push_back(*shown);
+        }
         for (int program = 0; program < 2; ++program) {
             restore();
-            QFile::remove(folder.filePath(QStringLiteral("Korvel.ini")));
+            freshSettings(folder.filePath(QStringLiteral("Korvel.ini")));
             Run run;
             const bool measured = program == 0
                 ? Measure(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), folder.filePath(QStringLiteral("Korvel.ini")), sample}, environment, run)
@@ -161,11 +197,6 @@ int main(int argc, char **argv)
             typing[program].push_back(run.typing);
         }
     }
-    if (xvfb) {
-        server.terminate();
-        server.waitForFinished(3000);
-    }
-
     QTextStream out(stdout);
     out << "platform: " << (xvfb ? "Xvfb (xcb)" : environment.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("default")))
         << ", " << QFileInfo(sample).size() << " byte file, median of " << runs << " runs\n";
@@ -178,5 +209,17 @@ int main(int argc, char **argv)
     row("ready ms", ready);
     row("VmHWM MB", memory);
     row("typing+save ms", typing);
+    if (!others.empty()) {
+        out << "watched from outside (window shown, then " << bench::QuietMilliseconds
+            << " ms without processor time):\n";
+        const double korvel = Median(peerReady[0]);
+        for (std::size_t peer = 0; peer < others.size(); ++peer) {
+            const double median = Median(peerReady[peer]);
+            out << QStringLiteral("%1 %2 ms %3 x Korvel binary\n")
+                       .arg(others[peer].name, -14)
+                       .arg(median, 10, 'f', 1)
+                       .arg(median / korvel, 8, 'f', 2);
+        }
+    }
     return 0;
 }

@@ -65,6 +65,8 @@ int main(int argc, char **argv)
     }
     const int parses = SettingsStore::Program().ParseCount() - parsesBefore;
 
+    Application program; // outlives the window, which registers in it
+
     frmMain window;
     window.Load({});
     window.show();

@@ -7,6 +7,7 @@
 
 #include "settings/SettingsStore.h"
 #include "app/frmMain.h"
+#include "frame/Application.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,6 +47,7 @@ int Child(int argc, char **argv, const char *settingsPath, const char *javaFile)
 {
     QApplication application(argc, argv);
     SettingsStore::UseFile(QString::fromLocal8Bit(settingsPath));
+    Application program; // outlives the window, which registers in it
     frmMain window;
     FirstPaint watcher;
     window.installEventFilter(&watcher);
