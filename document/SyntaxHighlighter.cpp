@@ -3,44 +3,93 @@
 #include "document/JavaSyntax.h"
 #include "document/WebSyntax.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
+
+namespace {
+
+// A line's user state holds the state its text leaves open in the low bits and, in this one,
+// whether its layout holds colours, so that a line that has none and gets none is never
+// looked at further (nor given a layout just to be asked).
+constexpr int ColouredLine = 0x10000;
+constexpr int StateBits = 0xFFFF;
+
+bool SameRanges(const QList<QTextLayout::FormatRange> &left, const QList<QTextLayout::FormatRange> &right)
+{
+    if (left.size() != right.size())
+        return false;
+    for (qsizetype index = 0; index < left.size(); ++index) {
+        if (left[index].start != right[index].start || left[index].length != right[index].length
+            || left[index].format != right[index].format)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Consecutive lines whose formats were set, told to the text document as one change when the
+// run ends.
+struct SyntaxHighlighter::Run {
+    SyntaxHighlighter *owner;
+    Pass pass;
+    int from = -1;
+    int to = -1;
+    bool laidOut = false; // a line of the run had been laid out
+
+    void Add(const QTextBlock &block, bool wasLaidOut)
+    {
+        if (from >= 0 && to != block.position())
+            Flush();
+        if (from < 0)
+            from = block.position();
+        to = block.position() + block.length();
+        laidOut = laidOut || wasLaidOut;
+    }
+
+    void Flush()
+    {
+        if (from < 0)
+            return;
+        QTextDocument *document = owner->target;
+        if (pass == Pass::Edit) {
+            // Part of the edit's own change, which the layout lays out and repaints.
+            document->markContentsDirty(from, to - from);
+        } else {
+            // The text area's layout lays out a single changed line at once, but only marks
+            // several for later; a line nobody has seen takes a neighbour along, so that it
+            // too waits until it is shown.
+            const QTextBlock first = document->findBlock(from);
+            if (!laidOut && (!first.next().isValid() || first.next().position() >= to)) {
+                if (first.next().isValid())
+                    to = first.next().position() + first.next().length();
+                else if (first.previous().isValid())
+                    from = first.previous().position();
+            }
+            // The view repaints what it shows, and only that (Recoloured).
+            const QSignalBlocker quiet(document->documentLayout());
+            document->markContentsDirty(from, to - from);
+            if (pass == Pass::Slice)
+                Q_EMIT owner->Recoloured(from, to);
+        }
+        from = to = -1;
+        laidOut = false;
+    }
+};
 
 SyntaxHighlighter::SyntaxHighlighter(QTextDocument *document)
-    : QSyntaxHighlighter(static_cast<QObject *>(document)), target(document), formats(QGuiApplication::palette()),
-      pendingStart(document), pendingEnd(document)
+    : QObject(document), target(document), formats(QGuiApplication::palette())
 {
-    // Ahead of the highlighter's own handler, so that every change starts with a fresh budget.
-    documentChanges = connect(document, &QTextDocument::contentsChange, this, &SyntaxHighlighter::DocumentChanged);
+    connect(document, &QTextDocument::contentsChange, this, &SyntaxHighlighter::DocumentChanged);
     sliceTimer.setSingleShot(true);
     sliceTimer.setInterval(0);
     connect(&sliceTimer, &QTimer::timeout, this, &SyntaxHighlighter::HighlightSlice);
-}
-
-// The base destructor clears the formats, which the document reports as a change; by then this
-// is no longer a SyntaxHighlighter and must not hear of it.
-SyntaxHighlighter::~SyntaxHighlighter()
-{
-    disconnect(documentChanges);
-}
-
-// Until a document first needs colours the highlighter stays off it, so that a plain text
-// costs nothing per change, however large.
-void SyntaxHighlighter::Attach()
-{
-    if (document() != nullptr)
-        return;
-    setDocument(target);
-    // A document with text gets a whole pass queued, and until it has run the highlighter
-    // would ignore every change; without a budget this pass only marks the blocks pending.
-    if (!target->isEmpty()) {
-        const QSignalBlocker quiet(target);
-        rehighlight();
-    }
 }
 
 void SyntaxHighlighter::SetEnvironment(DocumentEnvironment value)
@@ -48,95 +97,175 @@ void SyntaxHighlighter::SetEnvironment(DocumentEnvironment value)
     if (value == environment)
         return;
     environment = value;
-    if (environment != DocumentEnvironment::Text)
-        Attach();
-    if (document() != nullptr)
-        RehighlightAll();
+    RecolourAll();
 }
 
 void SyntaxHighlighter::SetPalette(const QPalette &palette)
 {
     formats = SyntaxFormats(palette);
-    if (environment != DocumentEnvironment::Text)
-        RehighlightAll();
+    RecolourAll();
 }
 
-void SyntaxHighlighter::RehighlightAll()
+void SyntaxHighlighter::RecolourAll()
 {
-    MarkPending(target->firstBlock(), target->lastBlock());
-    HighlightSlice();
-}
-
-void SyntaxHighlighter::DocumentChanged()
-{
-    budget = ChangeBlocks;
-}
-
-void SyntaxHighlighter::highlightBlock(const QString &text)
-{
-    // Without rules a block that has no colours and no state is done already.
-    if (environment == DocumentEnvironment::Text && currentBlockState() == -1 && currentBlock().layout()->formats().isEmpty())
+    // A plain text that was never coloured has nothing to take away.
+    if ((environment == DocumentEnvironment::Text && !coloured) || target->isEmpty())
         return;
-    if (budget <= 0) {
-        // Out of budget: the block keeps its colours and state until a slice reaches it.
-        for (const QTextLayout::FormatRange &range : currentBlock().layout()->formats())
-            setFormat(range.start, range.length, range.format);
-        MarkPending(currentBlock(), currentBlock());
-        return;
+    MarkPending(0, target->lastBlock().position());
+}
+
+void SyntaxHighlighter::HoldSlices(bool hold)
+{
+    held = hold;
+    if (!held && pending)
+        sliceTimer.start();
+}
+
+void SyntaxHighlighter::DocumentChanged(int from, int removed, int added)
+{
+    if (pending) {
+        // The waiting lines move with the text before them.
+        for (int *position : {&pendingFrom, &pendingTo}) {
+            if (*position >= from + removed)
+                *position += added - removed;
+            else if (*position > from)
+                *position = from;
+        }
     }
-    --budget;
-    lastHighlighted = currentBlock().blockNumber();
+    if (environment == DocumentEnvironment::Text && !coloured)
+        return;
+    const QTextBlock first = target->findBlock(from);
+    if (!first.isValid())
+        return;
+    QTextBlock last = target->findBlock(from + added);
+    if (!last.isValid())
+        last = target->lastBlock();
+    const QTextBlock undone = Colour(first, last.blockNumber(), ChangeBlocks, Pass::Edit);
+    if (undone.isValid())
+        MarkPending(undone.position(), std::max(undone.position(), last.position()));
+}
+
+bool SyntaxHighlighter::ColourThrough(int last)
+{
+    if (!pending)
+        return false;
+    const QTextBlock first = target->findBlock(pendingFrom);
+    if (!first.isValid() || first.blockNumber() > last)
+        return false;
+    const int to = pendingTo;
+    const int lastWaiting = target->findBlock(to).blockNumber();
+    pending = false;
+    // Exactly the lines asked for; what lies beyond them keeps waiting for a slice.
+    const int through = std::min(last, lastWaiting);
+    QTextBlock undone = Colour(first, through, through - first.blockNumber() + 1, Pass::Showing);
+    if (!undone.isValid() && through < lastWaiting)
+        undone = target->findBlockByNumber(through + 1);
+    if (undone.isValid())
+        MarkPending(undone.position(), std::max(undone.position(), to));
+    else
+        Finished();
+    return true;
+}
+
+QTextBlock SyntaxHighlighter::Colour(QTextBlock block, int last, int budget, Pass pass)
+{
+    Run run{this, pass};
+    bool stateChanged = false;
+    for (int number = block.blockNumber(); block.isValid() && (number <= last || stateChanged); ++number) {
+        // Waiting lines get their colours from the slice that reaches them, which goes on
+        // from there while states change.
+        if (number > last && pending && block.position() >= pendingFrom && block.position() <= pendingTo)
+            break;
+        if (budget-- <= 0) {
+            run.Flush();
+            return block;
+        }
+        stateChanged = ColourBlock(block, run);
+        block = block.next();
+    }
+    run.Flush();
+    return QTextBlock();
+}
+
+bool SyntaxHighlighter::ColourBlock(const QTextBlock &block, Run &run)
+{
+    const int previous = block.previous().isValid() ? block.previous().userState() : -1;
+    const int before = previous < 0 ? -1 : previous & StateBits;
     tokens.clear();
-    const int before = previousBlockState();
     int state = -1;
     if (environment == DocumentEnvironment::Java) {
         // A state left by other rules, before a slice has reached this far, reads as code.
         const auto java = static_cast<JavaSyntax::State>(before >= JavaSyntax::Code && before <= JavaSyntax::TextBlock ? before : JavaSyntax::Code);
+        const QString text = block.text();
         state = JavaSyntax::Scan(text, 0, text.size(), java, tokens);
     } else if (environment == DocumentEnvironment::Web) {
-        state = WebSyntax::Scan(text, before, tokens);
+        state = WebSyntax::Scan(block.text(), before, tokens);
     }
-    for (const SyntaxToken &token : tokens)
-        setFormat(int(token.start), int(token.length), formats.Of(token.kind));
-    setCurrentBlockState(state);
+
+    const int old = block.userState();
+    const bool hadColours = old >= 0 && (old & ColouredLine) != 0;
+    if (!tokens.isEmpty() || hadColours) {
+        QList<QTextLayout::FormatRange> ranges;
+        ranges.reserve(tokens.size());
+        for (const SyntaxToken &token : std::as_const(tokens))
+            ranges.append({int(token.start), int(token.length), formats.Of(token.kind)});
+        QTextLayout *layout = block.layout();
+        if (!SameRanges(layout->formats(), ranges)) {
+            const bool laidOut = layout->lineCount() > 0;
+            layout->setFormats(ranges);
+            run.Add(block, laidOut);
+        }
+        coloured = true;
+    }
+    const int now = state < 0 && tokens.isEmpty() ? -1 : std::max(state, 0) | (tokens.isEmpty() ? 0 : ColouredLine);
+    if (now != old) {
+        const_cast<QTextBlock &>(block).setUserState(now);
+        coloured = coloured || now != -1;
+    }
+    return (now < 0 ? -1 : now & StateBits) != (old < 0 ? -1 : old & StateBits);
 }
 
 void SyntaxHighlighter::HighlightSlice()
 {
-    if (!pending)
+    if (!pending || held)
         return;
     pending = false;
-    const QTextDocument *text = document();
-    QTextBlock block = text->findBlock(pendingStart.position());
-    QTextBlock last = text->findBlock(pendingEnd.position());
+    const QTextBlock first = target->findBlock(pendingFrom);
+    QTextBlock last = target->findBlock(pendingTo);
     if (!last.isValid())
-        last = text->lastBlock();
-    // Formats set here would be reported as changes of the text: its modified flag, the
-    // preview and the find state must not hear of them.
-    const QSignalBlocker quiet(document());
-    budget = SliceBlocks;
-    while (block.isValid() && block.blockNumber() <= last.blockNumber()) {
-        if (budget <= 0) {
-            MarkPending(block, last);
-            break;
-        }
-        lastHighlighted = -1;
-        rehighlightBlock(block); // goes on by itself while the state changes
-        block = text->findBlockByNumber(std::max(lastHighlighted, block.blockNumber()) + 1);
-    }
-    budget = 0;
+        last = target->lastBlock();
+    const int to = pendingTo;
+    const QTextBlock undone =
+        first.isValid() ? Colour(first, last.blockNumber(), SliceBlocks, Pass::Slice) : QTextBlock();
+    if (undone.isValid())
+        MarkPending(undone.position(), std::max(undone.position(), to));
+    else
+        Finished();
 }
 
-void SyntaxHighlighter::MarkPending(const QTextBlock &first, const QTextBlock &last)
+void SyntaxHighlighter::Finished()
+{
+    if (environment == DocumentEnvironment::Text)
+        coloured = false; // every line has been cleared
+    Q_EMIT Settled();
+}
+
+void SyntaxHighlighter::MarkPending(int fromPosition, int toPosition)
 {
     if (!pending) {
-        pendingStart.setPosition(first.position());
-        pendingEnd.setPosition(last.position());
+        pendingFrom = fromPosition;
+        pendingTo = toPosition;
         pending = true;
     } else {
-        pendingStart.setPosition(std::min(pendingStart.position(), first.position()));
-        pendingEnd.setPosition(std::max(pendingEnd.position(), last.position()));
+        pendingFrom = std::min(pendingFrom, fromPosition);
+        pendingTo = std::max(pendingTo, toPosition);
     }
-    if (!sliceTimer.isActive())
+    if (!held && !sliceTimer.isActive())
         sliceTimer.start();
+}
+
+int SyntaxHighlighter::LineState(const QTextBlock &block)
+{
+    const int state = block.userState();
+    return state < 0 ? -1 : state & StateBits;
 }

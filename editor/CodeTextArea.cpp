@@ -1,13 +1,18 @@
 #include "editor/CodeTextArea.h"
 
-#include "settings/modUtility.h"
 #include "document/BracketMatch.h"
-#include "editor/LineNumberGutter.h"
 #include "document/SyntaxHighlighter.h"
+#include "editor/CodeDocumentLayout.h"
+#include "editor/LineNumberGutter.h"
+#include "settings/modUtility.h"
 
+#include <QPaintEvent>
 #include <QTextBlock>
+#include <QTimer>
 
 namespace {
+
+constexpr int FirstPaintWait = 250; // ms
 
 QColor Blend(const QColor &base, const QColor &tint, float share)
 {
@@ -15,15 +20,28 @@ QColor Blend(const QColor &base, const QColor &tint, float share)
                             base.blueF() + (tint.blueF() - base.blueF()) * share);
 }
 
+// A text document laid out line by line as the text area needs, told of changes precisely.
+QTextDocument *CodeDocument(QObject *owner)
+{
+    auto *document = new QTextDocument(owner);
+    document->setDocumentLayout(new CodeDocumentLayout(document));
+    return document;
+}
+
 } // namespace
 
 CodeTextArea::CodeTextArea(QWidget *parent)
-    : DocumentTextArea(parent), highlighter(new SyntaxHighlighter(document())), gutter(new LineNumberGutter(this))
+    : DocumentTextArea(parent), highlighter(nullptr), gutter(new LineNumberGutter(this))
 {
+    setDocument(CodeDocument(this));
+    highlighter = new SyntaxHighlighter(document());
     highlighter->SetPalette(palette());
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeTextArea::UpdateGutterWidth);
     connect(this, &QPlainTextEdit::updateRequest, this, &CodeTextArea::ScrollGutter);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeTextArea::MarkCaret);
+    // Brackets in strings and comments stop counting once those are coloured.
+    connect(highlighter, &SyntaxHighlighter::Settled, this, &CodeTextArea::MarkCaret);
+    connect(highlighter, &SyntaxHighlighter::Recoloured, this, &CodeTextArea::RepaintShown);
     UpdateSettings();
     MarkCaret();
 }
@@ -36,7 +54,13 @@ void CodeTextArea::SetEnvironment(DocumentEnvironment value)
 
 void CodeTextArea::UpdateHighlighting()
 {
-    highlighter->SetEnvironment(GetBoolSetting(SettingKeys::SyntaxHighlighting) ? environment : DocumentEnvironment::Text);
+    const DocumentEnvironment colours =
+        GetBoolSetting(SettingKeys::SyntaxHighlighting) ? environment : DocumentEnvironment::Text;
+    if (colours == highlighter->Environment())
+        return;
+    highlighter->SetEnvironment(colours);
+    // The next paint colours what shows before the slices reach it.
+    viewport()->update();
 }
 
 void CodeTextArea::UpdateSettings()
@@ -88,10 +112,54 @@ void CodeTextArea::changeEvent(QEvent *event)
     DocumentTextArea::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         highlighter->SetPalette(palette());
+        viewport()->update();
         MarkCaret();
     } else if (event->type() == QEvent::FontChange) {
         UpdateGutterWidth();
     }
+}
+
+// Shown for the first time, the area colours only what it shows before its first paint; the
+// rest waits until that paint is done, or a moment, should the area be covered and get none.
+void CodeTextArea::showEvent(QShowEvent *event)
+{
+    DocumentTextArea::showEvent(event);
+    if (painted)
+        return;
+    highlighter->HoldSlices(true);
+    QTimer::singleShot(FirstPaintWait, this, [this] { highlighter->HoldSlices(false); });
+}
+
+void CodeTextArea::paintEvent(QPaintEvent *event)
+{
+    // Lines coloured now outside a partial paint are shown by the next one.
+    if (highlighter->ColourThrough(LastVisibleLine()) && !event->region().contains(viewport()->rect()))
+        viewport()->update();
+    DocumentTextArea::paintEvent(event);
+    if (!painted) {
+        painted = true;
+        highlighter->HoldSlices(false);
+    }
+}
+
+void CodeTextArea::RepaintShown(int from, int to)
+{
+    const QTextBlock first = firstVisibleBlock();
+    const QTextBlock last = document()->findBlockByNumber(LastVisibleLine());
+    if (first.isValid() && from < last.position() + last.length() && to > first.position())
+        viewport()->update();
+}
+
+int CodeTextArea::LastVisibleLine() const
+{
+    QTextBlock block = firstVisibleBlock();
+    int last = block.blockNumber();
+    for (int room = viewport()->height() / std::max(1, fontMetrics().lineSpacing()) + 2; block.isValid() && room > 0;
+         block = block.next()) {
+        room -= std::max(1, block.lineCount());
+        last = block.blockNumber();
+    }
+    return last;
 }
 
 // The caret's line gets a faint band, a bracket beside the caret and its partner a stronger one.

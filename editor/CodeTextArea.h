@@ -36,9 +36,15 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void UpdateHighlighting();
+    // The number of the last line that fits in the viewport, counted without laying out.
+    int LastVisibleLine() const;
+    // Repaints the viewport when it shows some of the text from position from up to to.
+    void RepaintShown(int from, int to);
     void UpdateGutterWidth();
     void ScrollGutter(const QRect &rect, int dy);
     void MarkCaret();
@@ -47,4 +53,5 @@ private:
     LineNumberGutter *gutter;
     DocumentEnvironment environment = DocumentEnvironment::Text;
     int caretLine = -1;
+    bool painted = false;
 };

@@ -3,7 +3,10 @@
 #include "document/SyntaxHighlighter.h"
 #include "document/WebSyntax.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
 #include <QPlainTextDocumentLayout>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -74,6 +77,8 @@ private slots:
     void web_state_returns_after_jsp_inside_a_value();
     void large_change_finishes_in_slices();
     void keystroke_leaves_nothing_pending();
+    void colouring_lays_nothing_out();
+    void recolouring_sets_only_changed_formats();
     void text_environment_clears_colours();
     void colours_stay_readable_on_dark_and_light_bases();
     void brackets_data();
@@ -164,8 +169,8 @@ void tst_SyntaxHighlighter::comment_spans_blocks_and_follows_edits()
     QCOMPARE(KindAt(text.document, 3, 6), Kind(TokenKind::Comment));
     QCOMPARE(KindAt(text.document, 3, 9), Kind(TokenKind::Keyword));
     QCOMPARE(KindAt(text.document, 4, 0), Kind(TokenKind::Keyword));
-    QCOMPARE(text.document.findBlockByNumber(2).userState(), int(JavaSyntax::BlockComment));
-    QCOMPARE(text.document.findBlockByNumber(3).userState(), int(JavaSyntax::Code));
+    QCOMPARE(SyntaxHighlighter::LineState(text.document.findBlockByNumber(2)), int(JavaSyntax::BlockComment));
+    QCOMPARE(SyntaxHighlighter::LineState(text.document.findBlockByNumber(3)), int(JavaSyntax::Code));
 
     // Taking the close away turns the following lines into comment; giving it back restores them.
     QTextCursor close(text.document.findBlockByNumber(3));
@@ -260,6 +265,61 @@ void tst_SyntaxHighlighter::keystroke_leaves_nothing_pending()
     QVERIFY(text.Settled());
     QCOMPARE(KindAt(text.document, SyntaxHighlighter::SliceBlocks, 0), Kind(TokenKind::Keyword));
     QCOMPARE(KindAt(text.document, SyntaxHighlighter::SliceBlocks, 5), Kind(TokenKind::Keyword));
+}
+
+void tst_SyntaxHighlighter::colouring_lays_nothing_out()
+{
+    QString code;
+    for (int line = 0; line < SyntaxHighlighter::SliceBlocks / 2; ++line)
+        code += QStringLiteral("int x%1 = %1; /* note */\n").arg(line);
+    Highlighted text(code, DocumentEnvironment::Text);
+    // Lines are shaped when a view shows them, never for their colours: the layout never
+    // measures a line while they are coloured.
+    QSignalSpy measured(text.document.documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged);
+    text.highlighter.SetEnvironment(DocumentEnvironment::Java);
+    QTRY_VERIFY(text.Settled());
+    QCOMPARE(measured.size(), 0);
+    for (QTextBlock block = text.document.firstBlock(); block.isValid(); block = block.next()) {
+        QCOMPARE(block.layout()->lineCount(), 0);
+        QCOMPARE(block.layout()->formats().size(), block.length() > 1 ? 3 : 0);
+    }
+}
+
+void tst_SyntaxHighlighter::recolouring_sets_only_changed_formats()
+{
+    QString code;
+    for (int line = 0; line < 50; ++line)
+        code += QStringLiteral("int x%1 = %1; // note\n").arg(line);
+    Highlighted text(code, DocumentEnvironment::Java);
+    QTRY_VERIFY(text.Settled());
+    const auto layOutAll = [&text] {
+        for (QTextBlock block = text.document.firstBlock(); block.isValid(); block = block.next())
+            text.document.documentLayout()->blockBoundingRect(block);
+    };
+    const auto laidOut = [&text] {
+        int count = 0;
+        for (QTextBlock block = text.document.firstBlock(); block.isValid(); block = block.next())
+            count += block.layout()->lineCount() > 0 ? 1 : 0;
+        return count;
+    };
+    layOutAll();
+    const int lines = text.document.blockCount();
+    QCOMPARE(laidOut(), lines);
+
+    // The same colours again leave every line as it was laid out.
+    QPalette palette = QGuiApplication::palette();
+    text.highlighter.SetPalette(palette);
+    QTRY_VERIFY(text.Settled());
+    QCOMPARE(laidOut(), lines);
+
+    // New colours reach every coloured line.
+    palette.setColor(QPalette::Base, QColor(20, 20, 20));
+    text.highlighter.SetPalette(palette);
+    QTRY_VERIFY(text.Settled());
+    const SyntaxFormats dark(palette);
+    for (QTextBlock block = text.document.firstBlock(); block.next().isValid(); block = block.next())
+        QCOMPARE(block.layout()->formats().first().format.foreground().color(),
+                 dark.Of(TokenKind::Keyword).foreground().color());
 }
 
 void tst_SyntaxHighlighter::text_environment_clears_colours()

@@ -5,7 +5,10 @@
 #include "document/SyntaxHighlighter.h"
 #include "support/DocumentWindows.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QPaintEvent>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
@@ -33,6 +36,27 @@ int ColouredBlocks(frmPad *document)
     return coloured;
 }
 
+// The areas of the paints that a widget receives while it lives.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(QWidget *widget) { widget->installEventFilter(this); }
+    QList<QRect> paints;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            paints.append(static_cast<QPaintEvent *>(event)->rect());
+        return false;
+    }
+};
+
+QByteArray JavaLines(int count)
+{
+    QByteArray text;
+    for (int line = 0; line < count; ++line)
+        text += "\tint n" + QByteArray::number(line) + " = 1; /* x */\n";
+    return text;
+}
+
 } // namespace
 
 class tst_CodeTextArea : public QObject {
@@ -48,6 +72,9 @@ private slots:
     void highlighted_file_saves_byte_for_byte();
     void typed_code_is_coloured();
     void caret_line_band_and_matching_bracket();
+    void first_paint_colours_only_what_shows();
+    void keystroke_repaints_only_its_line_data();
+    void keystroke_repaints_only_its_line();
 
 private:
     std::unique_ptr<MainWindowFixture> fixture;
@@ -199,6 +226,77 @@ void tst_CodeTextArea::caret_line_band_and_matching_bracket()
     QCOMPARE(marks(), QStringList({QStringLiteral("line 1"), QStringLiteral("12-13"), QStringLiteral("10-11")}));
     document->Buffer().SetSelStart(2); // a bracket-free spot: the band alone
     QCOMPARE(marks(), QStringList{QStringLiteral("line 0")});
+}
+
+void tst_CodeTextArea::first_paint_colours_only_what_shows()
+{
+    const int lines = 3 * SyntaxHighlighter::SliceBlocks;
+    SettingsStore::Program().SaveSetting(QStringLiteral("Editor"), QStringLiteral("MaxFileBytes"), QStringLiteral("0"));
+    fixture->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture->window));
+    frmPad *document = OpenFile(fixture->environment.WriteFile(QStringLiteral("Long.java"), JavaLines(lines)));
+    QVERIFY(document);
+    CodeTextArea *area = AreaOf(document);
+    QTextDocument *text = area->document();
+    const int shown = area->viewport()->height() / area->fontMetrics().lineSpacing();
+    QVERIFY(shown > 5);
+
+    // Until the first paint nothing is coloured; the paint colours what it shows.
+    QCOMPARE(ColouredBlocks(document), 0);
+    // The window's pending repaint alone, without the timers that slices run from.
+    PaintSpy spy(area->viewport());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCOMPARE(spy.paints.size(), 1);
+    const auto coloured = [text](int line) { return !text->findBlockByNumber(line).layout()->formats().isEmpty(); };
+    QVERIFY(coloured(0) && coloured(shown - 1));
+    QVERIFY(!coloured(SyntaxHighlighter::SliceBlocks / 2));
+    QVERIFY(AreaOf(document)->Highlighter()->Pending());
+
+    // The rest is coloured in slices, without being laid out, and nothing of it asks for a
+    // repaint of what shows.
+    QSignalSpy layoutUpdates(text->documentLayout(), &QAbstractTextDocumentLayout::update);
+    QSignalSpy blockUpdates(text->documentLayout(), &QAbstractTextDocumentLayout::updateBlock);
+    int recolouredShown = 0;
+    const int shownEnd = text->findBlockByNumber(shown + 2).position();
+    connect(area->Highlighter(), &SyntaxHighlighter::Recoloured, this,
+            [&](int from, int) { recolouredShown += from < shownEnd; });
+    QTRY_VERIFY(!area->Highlighter()->Pending());
+    QVERIFY(coloured(lines - 1));
+    for (int line = shown + 5; line < lines; line += 97)
+        QCOMPARE(text->findBlockByNumber(line).layout()->lineCount(), 0);
+    QCOMPARE(layoutUpdates.size(), 0);
+    QCOMPARE(blockUpdates.size(), 0);
+    QCOMPARE(recolouredShown, 0);
+}
+
+void tst_CodeTextArea::keystroke_repaints_only_its_line_data()
+{
+    QTest::addColumn<bool>("highlighting");
+    QTest::newRow("highlighting_on") << true;
+    QTest::newRow("highlighting_off") << false;
+}
+
+void tst_CodeTextArea::keystroke_repaints_only_its_line()
+{
+    QFETCH(bool, highlighting);
+    UseEditorSetting(QStringLiteral("SyntaxHighlighting"), highlighting);
+    frmPad *document = OpenFile(fixture->environment.WriteFile(QStringLiteral("A.java"), JavaLines(200)));
+    QVERIFY(document);
+    CodeTextArea *area = AreaOf(document);
+    QTRY_VERIFY(!area->Highlighter()->Pending());
+    document->Buffer().SetSelStart(document->Buffer().LineStart(3) + 5);
+    QCoreApplication::processEvents();
+
+    PaintSpy spy(area->viewport());
+    QTest::keyClick(area, Qt::Key_X);
+    QTRY_VERIFY(!spy.paints.isEmpty());
+    QCoreApplication::processEvents();
+    QRect painted;
+    for (const QRect &paint : std::as_const(spy.paints))
+        painted |= paint;
+    QVERIFY2(painted.height() <= 2 * area->fontMetrics().lineSpacing(),
+             qPrintable(QStringLiteral("%1 px high").arg(painted.height())));
+    QCOMPARE(document->Buffer().LineOfOffset(document->Buffer().SelStart()), 3);
 }
 
 QTEST_MAIN(tst_CodeTextArea)
