@@ -97,7 +97,7 @@ void ServletContainer::Serve(const QString &root, QObject *receiver, Answer answ
     if (state == State::Stopped)
         Start();
     if (state == State::Failed) {
-        Ended(lastError);
+        FailWaiting(lastError);
         return;
     }
     Send(root);
@@ -228,12 +228,16 @@ void ServletContainer::Ended(const QString &reason)
     const bool ran = state == State::Running;
     const QString error = state == State::Starting && !lastError.isEmpty() ? lastError : reason;
     EndProcess();
+    FailWaiting(error);
+    SetState(ran ? State::Stopped : State::Failed, error);
+}
+
+void ServletContainer::FailWaiting(const QString &error)
+{
     std::deque<Request> waiting;
     waiting.swap(pending);
     for (const Request &request : waiting)
         Deliver(request, QUrl(), error);
-    if (state != State::Failed)
-        SetState(ran ? State::Stopped : State::Failed, error);
 }
 
 void ServletContainer::EndProcess()

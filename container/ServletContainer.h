@@ -84,6 +84,7 @@ private:
     void ReadAnswers();
     void Answered(const QString &line);
     void Ended(const QString &reason);
+    void FailWaiting(const QString &error);
     void EndProcess();
     static void Deliver(const Request &request, const QUrl &origin, const QString &error);
     void SetState(State next, const QString &error = QString());
