@@ -25,7 +25,10 @@ QString WebApplicationRoot(const QString &filePath)
 
 bool RunsInContainer(const QString &filePath)
 {
-    return filePath.endsWith(QLatin1String(".jsp")) || !WebApplicationFolder(filePath).isEmpty();
+    if (!filePath.endsWith(QLatin1String(".jsp")) && WebApplicationFolder(filePath).isEmpty())
+        return false;
+    // Pages in another user's folder (in /tmp, say) could be theirs, and would run as ours.
+    return modAPI::IsUsersFolder(WebApplicationRoot(filePath));
 }
 
 QUrl AddressInRoot(const QUrl &origin, const QString &root, const QString &path)

@@ -15,7 +15,7 @@ QString WebApplicationFolder(const QString &filePath);
 QString WebApplicationRoot(const QString &filePath);
 
 // Whether the preview of the page at filePath goes through the container: a ".jsp" page, or
-// any page of a web application.
+// any page of a web application, whose root folder belongs to this user.
 bool RunsInContainer(const QString &filePath);
 
 // The address of the file at path inside root, under the origin that serves root: each

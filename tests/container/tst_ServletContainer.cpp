@@ -175,6 +175,7 @@ private slots:
         QTest::newRow("html_beside_web_inf") << "shop/index.html" << true << "shop";
         QTest::newRow("jsp_two_folders_down") << "shop/a/b/cart.jsp" << true << "shop";
         QTest::newRow("web_inf_of_another_user") << "foreign/page.html" << false << "foreign";
+        QTest::newRow("jsp_in_a_folder_of_another_user") << "foreign/page.jsp" << false << "foreign";
     }
 
     void pages_of_a_folder_and_of_a_web_application()
@@ -183,13 +184,15 @@ private slots:
         QFETCH(bool, runs);
         QFETCH(QString, root);
         QTemporaryDir folder;
-        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("shop/WEB-INF")));
-        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("foreign/WEB-INF")));
-        // A WEB-INF that another user put there (as in /tmp) decides nothing for this user.
-        if (::chown(QFile::encodeName(folder.filePath(QStringLiteral("foreign/WEB-INF"))).constData(), 65534, 65534)
-                != 0
-            && root == QLatin1String("foreign"))
-            QSKIP("a folder of another user needs root to make");
+        for (const QString &made : {QStringLiteral("plain"), QStringLiteral("shop/WEB-INF"), QStringLiteral("shop/a/b"),
+                                    QStringLiteral("foreign/WEB-INF")})
+            QVERIFY(QDir(folder.path()).mkpath(made));
+        // Folders another user made (as in /tmp) decide nothing for this user and run nothing.
+        for (const QString &foreign : {QStringLiteral("foreign/WEB-INF"), QStringLiteral("foreign")}) {
+            const QByteArray name = QFile::encodeName(folder.filePath(foreign));
+            if (::chown(name.constData(), 65534, 65534) != 0 && root == QLatin1String("foreign"))
+                QSKIP("a folder of another user needs root to make");
+        }
         const QString path = folder.filePath(page);
         QCOMPARE(RunsInContainer(path), runs);
         QCOMPARE(WebApplicationRoot(path), folder.filePath(root));
