@@ -1,10 +1,10 @@
 #include "app/frmAbout.h"
 
 #include "app/BrowserCommands.h"
+#include "platform/DefaultHandler.h"
+#include "settings/MakerWebPage.h"
 #include "widgets/ImageList.h"
 #include "widgets/ScreenCentre.h"
-#include "settings/MakerWebPage.h"
-#include "platform/DefaultHandler.h"
 
 #include <QEvent>
 #include <QLabel>

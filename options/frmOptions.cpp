@@ -1,13 +1,13 @@
 #include "options/frmOptions.h"
 
-#include "frame/Application.h"
-#include "widgets/ImageList.h"
-#include "widgets/ScreenCentre.h"
 #include "editor/frmPad.h"
+#include "frame/Application.h"
 #include "javatools/ChooseFolder.h"
 #include "options/OptionSettings.h"
 #include "options/ResetItems.h"
 #include "platform/DefaultHandler.h"
+#include "widgets/ImageList.h"
+#include "widgets/ScreenCentre.h"
 
 #include <QCheckBox>
 #include <QComboBox>
