@@ -1,5 +1,7 @@
 #include "widgets/ImageList.h"
 
+#include "widgets/PictogramEngine.h"
+
 #include <QHash>
 
 namespace {
@@ -27,10 +29,7 @@ constexpr Picture Pictures[] = {
 
 QIcon OwnPicture(const char *key)
 {
-    QIcon icon;
-    for (const int size : PictogramSizes)
-        icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(key)).arg(size), QSize(size, size));
-    return icon;
+    return QIcon(new PictogramEngine(QString::fromLatin1(key)));
 }
 
 // A desktop without an icon theme reports none (or only the bare "hicolor" base); there our
@@ -74,8 +73,5 @@ QIcon ListImagePicture(const QString &key)
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (const int size : PictogramSizes)
-        icon.addFile(QStringLiteral(":/icons/korvel-%1.png").arg(size), QSize(size, size));
-    return icon;
+    return QIcon(new PictogramEngine(QStringLiteral("korvel")));
 }

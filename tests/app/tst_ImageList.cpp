@@ -1,8 +1,10 @@
 #include "widgets/ImageList.h"
+#include "widgets/PictogramEngine.h"
 
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -14,6 +16,7 @@ private slots:
     void initTestCase() { QIcon::setThemeName(QString()); }
     void everyKeyHasItsOwnPictogramAtEverySize();
     void picturesAreDistinctFromEachOtherAndFromTheProgram();
+    void pictogramIsDecodedOnlyAtTheSizeDrawn();
 };
 
 void tst_ImageList::everyKeyHasItsOwnPictogramAtEverySize()
@@ -48,6 +51,33 @@ void tst_ImageList::picturesAreDistinctFromEachOtherAndFromTheProgram()
         seen.insert(picture);
     }
     QVERIFY(!seen.contains(bits(ProgramIcon())));
+}
+
+void tst_ImageList::pictogramIsDecodedOnlyAtTheSizeDrawn()
+{
+    auto *engine = new PictogramEngine(QStringLiteral("save"));
+    const QIcon icon(engine);
+    QCOMPARE(engine->DecodedSizes(), QList<int>());
+    QCOMPARE(icon.availableSizes().size(), int(std::size(PictogramSizes))); // known without decoding
+    QCOMPARE(engine->DecodedSizes(), QList<int>());
+
+    const auto image = [](const QPixmap &pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); };
+    QCOMPARE(image(icon.pixmap(24, 24)), image(QPixmap(QStringLiteral(":/icons/save-24.png"))));
+    QCOMPARE(engine->DecodedSizes(), QList<int>{24});
+    QCOMPARE(image(icon.pixmap(16, 16)), image(QPixmap(QStringLiteral(":/icons/save-16.png"))));
+    // Between two sizes, the larger picture is drawn smaller; the disabled look needs no more.
+    QCOMPARE(icon.pixmap(20, 20).size(), QSize(20, 20));
+    QVERIFY(!icon.pixmap(QSize(16, 16), QIcon::Disabled).isNull());
+    QCOMPARE(engine->DecodedSizes(), QList<int>({24, 16}));
+
+    // Painted at twice the scale, it draws the picture of twice the size.
+    QImage target(48, 48, QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(2);
+    target.fill(Qt::transparent);
+    QPainter painter(&target);
+    icon.paint(&painter, QRect(0, 0, 24, 24));
+    painter.end();
+    QCOMPARE(engine->DecodedSizes(), QList<int>({24, 16, 48}));
 }
 
 QTEST_MAIN(tst_ImageList)
