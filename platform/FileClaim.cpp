@@ -65,14 +65,24 @@ FileClaim FileClaim::Take(const QString &path)
 {
     // O_NONBLOCK keeps the open of a FIFO or device from waiting; O_NOFOLLOW refuses a link.
     const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (handle < 0)
-        return {path, errno == ENOENT ? Status::Gone : Status::NotOurFile};
+    if (handle < 0) {
+        switch (errno) {
+        case ENOENT:
+            return {path, Status::Gone};
+        case ELOOP:  // a symlink
+        case ENXIO:  // a socket
+        case ENODEV: // a device without a driver
+            return {path, Status::NotOurFile};
+        default:
+            return {path, Status::Unreadable};
+        }
+    }
     struct stat status {};
     Status state = Status::Claimed;
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
         state = Status::NotOurFile;
     else if (::flock(handle, LOCK_EX | LOCK_NB) != 0)
-        state = errno == EWOULDBLOCK ? Status::Busy : Status::NotOurFile;
+        state = errno == EWOULDBLOCK ? Status::Busy : Status::Unreadable;
     else if (!StillNamed(path, handle))
         state = Status::Gone; // the holder before us removed or replaced it
     if (state == Status::Claimed)

@@ -14,7 +14,8 @@ public:
         Claimed,
         Busy,       // another process holds it
         Gone,       // nothing at the path, or it was replaced while the claim was taken
-        NotOurFile, // a symlink, FIFO, device, folder, or a file of another user
+        NotOurFile, // a symlink, FIFO, device, socket, folder, or a file of another user
+        Unreadable, // it cannot be opened now (no descriptor left, no access): try another time
     };
 
     static FileClaim Take(const QString &path);

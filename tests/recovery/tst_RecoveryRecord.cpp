@@ -2,6 +2,7 @@
 #include "support/FileFaults.h"
 #include "support/RecoveryFiles.h"
 #include "support/TestEnvironment.h"
+#include "platform/FileClaim.h"
 #include "platform/modAPI.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -60,6 +62,8 @@ private Q_SLOTS:
     void journal_never_writes_through_what_holds_its_name_data();
     void journal_never_writes_through_what_holds_its_name();
     void journal_write_syncs_once();
+    void claim_of_a_recovery_file_data();
+    void claim_of_a_recovery_file();
 };
 
 void tst_RecoveryRecord::round_trip_keeps_every_field()
@@ -187,6 +191,60 @@ void tst_RecoveryRecord::journal_never_writes_through_what_holds_its_name()
     QCOMPARE(FolderEntries(QFileInfo(path).absolutePath()), before); // no temporary left either
     if (kind == QLatin1String("link"))
         QCOMPARE(QFileInfo(path).symLinkTarget(), victim);
+}
+
+void tst_RecoveryRecord::claim_of_a_recovery_file_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<modAPI::FileClaim::Status>("status");
+    QTest::newRow("free_file") << "free" << modAPI::FileClaim::Status::Claimed;
+    QTest::newRow("held_by_another_process") << "held" << modAPI::FileClaim::Status::Busy;
+    QTest::newRow("symlink") << "link" << modAPI::FileClaim::Status::NotOurFile;
+    QTest::newRow("fifo") << "fifo" << modAPI::FileClaim::Status::NotOurFile;
+    QTest::newRow("missing") << "missing" << modAPI::FileClaim::Status::Gone;
+    // Never taken for something that is not a recovery file, which Discard would delete.
+    QTest::newRow("no_descriptor_left") << "descriptors" << modAPI::FileClaim::Status::Unreadable;
+}
+
+void tst_RecoveryRecord::claim_of_a_recovery_file()
+{
+    QFETCH(QString, kind);
+    QFETCH(modAPI::FileClaim::Status, status);
+    TestEnvironment environment;
+    const QString path = environment.Folder() + QStringLiteral("1-1.recovery");
+    const QByteArray bytes = Sample().Encode();
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(environment.WriteFile(QStringLiteral("other"), bytes), path));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind != QLatin1String("missing"))
+        environment.WriteFile(QStringLiteral("1-1.recovery"), bytes);
+
+    QProcess holder;
+    if (kind == QLatin1String("held")) {
+        holder.start(QStringLiteral("flock"), {QStringLiteral("-x"), path, QStringLiteral("-c"), QStringLiteral("echo held; read line")});
+        QVERIFY(holder.waitForReadyRead(10000));
+    }
+    rlimit descriptors {};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    if (kind == QLatin1String("descriptors")) {
+        rlimit none = descriptors;
+        none.rlim_cur = 0;
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    }
+    modAPI::FileClaim claim = modAPI::FileClaim::Take(path);
+    ::setrlimit(RLIMIT_NOFILE, &descriptors);
+    holder.closeWriteChannel();
+    holder.waitForFinished();
+
+    QCOMPARE(claim.State(), status);
+    QCOMPARE(claim.Read(1 << 20), status == modAPI::FileClaim::Status::Claimed ? bytes : QByteArray());
+    // While it is held, nobody else claims it; once it goes, the next one may.
+    if (status == modAPI::FileClaim::Status::Claimed) {
+        QCOMPARE(modAPI::FileClaim::Take(path).State(), modAPI::FileClaim::Status::Busy);
+        claim = modAPI::FileClaim::Take(environment.Folder() + QStringLiteral("none"));
+        QCOMPARE(modAPI::FileClaim::Take(path).State(), modAPI::FileClaim::Status::Claimed);
+    }
 }
 
 namespace {
