@@ -17,6 +17,13 @@ public:
     FileDescriptor &operator=(const FileDescriptor &) = delete;
 
     int Handle() const { return handle; }
+    // Gives the descriptor up to the caller, who closes it.
+    int Release()
+    {
+        const int released = handle;
+        handle = -1;
+        return released;
+    }
 
 private:
     int handle;

@@ -13,17 +13,28 @@
 
 namespace modAPI {
 
+std::unique_ptr<QFile> OpenRegularFile(const QString &path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    // O_NONBLOCK keeps the open itself from waiting for a FIFO's writer or a device.
+    FileDescriptor descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (descriptor.Handle() < 0 || ::fstat(descriptor.Handle(), &status) != 0 || !S_ISREG(status.st_mode))
+        return nullptr;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(descriptor.Handle(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return nullptr;
+    descriptor.Release();
+    return file;
+}
+
 ReadOutcome ReadRegularFile(const QString &path, qint64 limit)
 {
     using Status = ReadOutcome::Status;
-    if (path.isEmpty())
-        return {Status::CannotOpen, {}};
-    // O_NONBLOCK keeps the open itself from waiting for a FIFO's writer or a device.
-    const FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.Handle() < 0)
-        return {Status::CannotOpen, {}};
+    const std::unique_ptr<QFile> file = OpenRegularFile(path);
     struct stat status {};
-    if (::fstat(file.Handle(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (file == nullptr || ::fstat(file->handle(), &status) != 0)
         return {Status::CannotOpen, {}};
     if (status.st_size > limit)
         return {Status::TooLarge, {}};
@@ -39,7 +50,7 @@ ReadOutcome ReadRegularFile(const QString &path, qint64 limit)
             // qint64: no limit).
             bytes.resize(std::min(limit, filled * 2 - 1) + 1);
         }
-        const ssize_t count = ::read(file.Handle(), bytes.data() + filled, bytes.size() - filled);
+        const ssize_t count = ::read(file->handle(), bytes.data() + filled, bytes.size() - filled);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)

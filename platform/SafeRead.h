@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+
+#include <memory>
 
 namespace modAPI {
 
@@ -11,6 +14,11 @@ struct ReadOutcome {
     Status status = Status::CannotOpen;
     QByteArray bytes; // the whole file when status is Read
 };
+
+// The regular file at path, open for reading; nullptr for a missing or unreadable path and for
+// anything but a regular file. Never blocks: a FIFO, device, socket or directory is refused
+// at once.
+std::unique_ptr<QFile> OpenRegularFile(const QString &path);
 
 // Reads the whole regular file at path when it holds at most limit bytes. Never blocks: a
 // FIFO, device, socket or directory is refused as CannotOpen at once, and the size is
