@@ -2,6 +2,7 @@
 
 #include "settings/modUtility.h"
 #include "document/DocumentFile.h"
+#include "platform/FileMode.h"
 #include "platform/modAPI.h"
 
 #include <QFile>
@@ -73,8 +74,6 @@ QString PreviewText(const QString &tempPath, const QString &text)
 
 QUrl PreviewUrl(const QString &tempPath, const QString &baseUrl)
 {
-    if (baseUrl.isEmpty())
-        return QUrl::fromLocalFile(tempPath);
     const QString name = tempPath.mid(tempPath.lastIndexOf(QLatin1Char('/')) + 1);
     return QUrl(baseUrl + QString::fromLatin1(QUrl::toPercentEncoding(name)));
 }
@@ -93,9 +92,26 @@ bool IsOwnPreviewFile(const QByteArray &bytes)
     return rest.startsWith(Marker);
 }
 
-bool WritePreviewFile(const QString &path, const QString &text, DocumentFormat format)
+int PreviewFileMode(const QString &documentPath)
 {
-    return !path.isEmpty() && !HeldByOther(path) && WriteDocument(path, text, format).ok;
+    const int document = modAPI::PermissionBits(documentPath);
+    return document < 0 ? 0600 : (document & 0066) | 0600;
+}
+
+bool WritePreviewFile(const QString &path, const QString &text, DocumentFormat format, int mode)
+{
+    if (path.isEmpty() || HeldByOther(path))
+        return false;
+    // The writer gives the new file the old one's bits, so those are set first: on the file
+    // already there, or on an empty one made for the purpose.
+    const bool made = modAPI::CreateEmptyFile(path, mode);
+    if (!made)
+        modAPI::SetPermissionBits(path, mode);
+    if (WriteDocument(path, text, format).ok)
+        return true;
+    if (made)
+        QFile::remove(path);
+    return false;
 }
 
 void DeleteOwnPreviewFile(const QString &filePath)

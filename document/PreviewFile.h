@@ -24,18 +24,24 @@ QString UntitledPreviewPath(int id, const QString &text);
 // declaration keeps it first, since nothing may come before it in XML.
 QString PreviewText(const QString &tempPath, const QString &text);
 
-// Where the browser finds the preview: the file itself with an empty baseUrl, else baseUrl
+// Where the browser finds the preview through the server at baseUrl (ending in "/"): baseUrl
 // followed by the file's name, percent-encoded.
 QUrl PreviewUrl(const QString &tempPath, const QString &baseUrl);
+
+// The permission bits of the preview file of the document whose file is documentPath ("" for
+// an untitled one): the group's and others' bits of the document file, never wider, with read
+// and write for the owner, who rewrites it; 0600 when there is no file to go by.
+int PreviewFileMode(const QString &documentPath);
 
 // Whether bytes are the start of a preview file the program wrote: the "<!--Temporary File ["
 // comment, after an optional "<html>" line or XML declaration.
 bool IsOwnPreviewFile(const QByteArray &bytes);
 
 // Writes the preview text to path in format (the document's encoding and line breaks),
-// atomically, unless path holds something that is not one of our preview files. False when
-// nothing was written.
-bool WritePreviewFile(const QString &path, const QString &text, DocumentFormat format);
+// atomically, unless path holds something that is not one of our preview files. The file has
+// permission bits mode before the text goes in, so the text never lies under wider ones.
+// False when nothing was written.
+bool WritePreviewFile(const QString &path, const QString &text, DocumentFormat format, int mode);
 
 // Deletes the preview file beside filePath when it is one of ours; anything else stays.
 void DeleteOwnPreviewFile(const QString &filePath);

@@ -5,6 +5,7 @@
 #include "settings/modUtility.h"
 #include "preview/PreviewBrowser.h"
 #include "document/PreviewFile.h"
+#include "document/PreviewRoot.h"
 #include "editor/PreviewModule.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ PreviewPane::PreviewPane(QWidget *parent)
     refreshButton->setAccessibleName(QStringLiteral("Refresh Preview"));
     refreshButton->setAutoRaise(true);
 
-    connect(baseUrl, &QLineEdit::textChanged, this, [this] { tag = QStringLiteral("1"); });
+    connect(baseUrl, &QLineEdit::textChanged, this, [this] { tag = PreviewTag::Navigate; });
     connect(baseUrl, &QLineEdit::returnPressed, refreshButton, &QToolButton::click);
     LayOut();
 }
@@ -96,10 +97,9 @@ PreviewBrowser *PreviewPane::MakeBrowser()
         if (programNavigation)
             programNavigation = false;
         else
-            tag = QStringLiteral("1");
+            tag = PreviewTag::Navigate;
     };
-    events.loadStarted = [this] { ShowBusyPointer(true); };
-    events.loadFinished = [this] { ShowBusyPointer(false); };
+    events.busyChanged = [this] { ShowBusyPointer(brwPreview != nullptr && brwPreview->Busy()); };
     brwPreview.reset(module->Create(this, std::move(events)));
     brwPreview->Widget()->setObjectName(QStringLiteral("brwPreview"));
     brwPreview->Widget()->show();
@@ -127,19 +127,32 @@ void PreviewPane::Refresh(const PreviewSource &source)
         baseUrl->setText(base + QLatin1Char('/'));
 
     const QString tempPath = hasFile ? PreviewTempPathBeside(source.filePath) : UntitledPreviewPath(source.id, source.text);
-    WritePreviewFile(tempPath, PreviewText(tempPath, source.text), source.format);
+    WritePreviewFile(tempPath, PreviewText(tempPath, source.text), source.format, PreviewFileMode(source.filePath));
 
     PreviewBrowser *browser = MakeBrowser();
     if (browser == nullptr || tempPath.isEmpty())
         return;
-    const QUrl url = PreviewUrl(tempPath, hasFile ? baseUrl->text() : QString());
+    const bool server = hasFile && !baseUrl->text().isEmpty();
+    const QUrl url = server ? PreviewUrl(tempPath, baseUrl->text()) : LocalAddress(*browser, tempPath);
     // A document saved after its first preview has a new address; the old one is not rewritten.
-    if (tag == QStringLiteral("1") || url != shownUrl) {
+    if (tag == PreviewTag::Navigate || url != shownUrl) {
         programNavigation = true;
         shownUrl = url;
         browser->Navigate(url);
-        tag = QStringLiteral("0");
+        tag = PreviewTag::Reload;
     } else {
         browser->Reload();
     }
+}
+
+QUrl PreviewPane::LocalAddress(PreviewBrowser &browser, const QString &tempPath)
+{
+    if (root == nullptr || root->Page() != tempPath) {
+        root = std::make_shared<const PreviewRoot>(tempPath);
+        rootAddress = browser.ServeLocally([served = root](const QString &path) {
+            PreviewRoot::Answer answer = served->Serve(path);
+            return PreviewBrowser::LocalAnswer{std::move(answer.file), answer.contentType};
+        });
+    }
+    return PreviewUrl(tempPath, rootAddress.toString());
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class PreviewBrowser;
+class PreviewRoot;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -20,6 +21,9 @@ struct PreviewSource {
     DocumentFormat format;
 };
 
+// What the next refresh does with the browser (the timer's tag: "0" and "1").
+enum class PreviewTag { Reload, Navigate };
+
 // The preview pane of a web document: the alternate base URL field, the refresh button and
 // the browser, which is made at the first refresh so that the web engine loads only then.
 class PreviewPane : public QWidget {
@@ -28,8 +32,10 @@ public:
     explicit PreviewPane(QWidget *parent = nullptr);
     ~PreviewPane() override;
 
-    // Writes the temporary file, then navigates to the preview (Tag "1", or the preview's
-    // address changed since the last navigation) or reloads the page shown.
+    // Writes the temporary file, then navigates to the preview (Tag Navigate, or the
+    // preview's address changed since the last navigation) or reloads the page shown. Without
+    // a base URL the browser reaches the file through a local origin of its own, rooted at
+    // the file's folder, made anew whenever the file is another.
     void Refresh(const PreviewSource &source);
     // The field and the button above the browser when Web/AltBaseURL is set, else the
     // browser alone.
@@ -39,9 +45,8 @@ public:
     // nullptr until the first refresh, and when the preview module cannot be loaded.
     PreviewBrowser *Browser() const { return brwPreview.get(); }
 
-    // "1" when the next refresh must navigate, "0" when it reloads.
-    const QString &Tag() const { return tag; }
-    void SetTag(const QString &value) { tag = value; }
+    PreviewTag Tag() const { return tag; }
+    void SetTag(PreviewTag value) { tag = value; }
     // Set from the program's navigation request until the browser announces it.
     bool ProgramNavigation() const { return programNavigation; }
 
@@ -55,8 +60,10 @@ protected:
 private:
     PreviewBrowser *MakeBrowser();
     void ShowBusyPointer(bool busy);
+    // The address of the temporary file at tempPath in the browser's local origin.
+    QUrl LocalAddress(PreviewBrowser &browser, const QString &tempPath);
 
-    QString tag = QStringLiteral("0");
+    PreviewTag tag = PreviewTag::Reload;
     bool programNavigation = false;
     QLabel *label;
     QLineEdit *baseUrl;
@@ -65,4 +72,6 @@ private:
     bool browserTried = false;
     bool pointerShown = false;
     QUrl shownUrl;
+    std::shared_ptr<const PreviewRoot> root; // what the local origin serves
+    QUrl rootAddress;
 };

@@ -176,7 +176,7 @@ void frmPad::SetEnvironment(DocumentEnvironment value)
     LayOut();
     const bool web = environment == DocumentEnvironment::Web;
     if (previewState != PreviewLayout::None && web) {
-        previewPane->SetTag(QStringLiteral("1"));
+        previewPane->SetTag(PreviewTag::Navigate);
         RefreshPreview();
     } else {
         updateTimer.stop();
@@ -209,7 +209,7 @@ void frmPad::SetPreviewState(PreviewLayout value)
     for (const PreviewLayout each : Layouts)
         statusBar->SetBevel(PreviewPanel(each), each == previewState ? PanelBevel::Inset : PanelBevel::Raised);
     if (previewState != PreviewLayout::None && environment == DocumentEnvironment::Web) {
-        previewPane->SetTag(QStringLiteral("1"));
+        previewPane->SetTag(PreviewTag::Navigate);
         RefreshPreview();
     } else {
         updateTimer.stop();

@@ -22,8 +22,12 @@ WebPreviewPage::WebPreviewPage(QWebEngineProfile *profile, std::function<void()>
             [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
 }
 
-bool WebPreviewPage::acceptNavigationRequest(const QUrl &, NavigationType type, bool isMainFrame)
+bool WebPreviewPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
+    // No page may be replaced by a local file's file:// address; in a frame the request
+    // interceptor refuses it, and the frame shows the failure.
+    if (isMainFrame && url.scheme() == QLatin1String("file"))
+        return false;
     // A reload or a redirect shows the same preview; only a new page in the main frame counts.
     if (isMainFrame && type != NavigationTypeReload && type != NavigationTypeRedirect && navigationRequested)
         navigationRequested();

@@ -5,8 +5,8 @@
 #include <QWebEnginePage>
 
 // The preview's page in silent mode: the page's dialogs, console messages, file choosers,
-// permission and certificate requests get their refusal without anything shown, and a new
-// window is the page itself.
+// permission and certificate requests get their refusal without anything shown, a new
+// window is the page itself, and no frame navigates to a file:// address.
 class WebPreviewPage : public QWebEnginePage {
     Q_OBJECT
 public:

@@ -1,10 +1,13 @@
 #include "preview/WebPreviewPlugin.h"
 
+#include "preview/PreviewSchemeHandler.h"
 #include "preview/WebPreviewBrowser.h"
 #include "platform/WebEngineSandbox.h"
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QQuickWindow>
 #include <QtGui/private/qopenglcontext_p.h>
 
 namespace {
@@ -26,9 +29,14 @@ void ProvideSharedGLContext()
 
 WebPreviewPlugin::WebPreviewPlugin()
 {
-    // Both are read when the engine starts, at the first page, after the module has loaded.
+    // All are read when the engine starts, at the first page, after the module has loaded.
     DisableWebEngineSandboxForRoot();
     ProvideSharedGLContext();
+    PreviewSchemeHandler::RegisterScheme();
+    // A page drawn through a texture would make Qt re-create the main window's native window
+    // for GPU composition, which loses its maximised state under a window manager. Painted in
+    // software, the page leaves the main window as it is.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 PreviewBrowser *WebPreviewPlugin::Create(QWidget *parent, PreviewBrowser::Events events)

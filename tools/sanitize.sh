@@ -18,9 +18,9 @@ cd "$build"
 # The preview tests run Chromium (Qt WebEngine) in the process, and Chromium frees some of its
 # own objects through a base of another size: they run with that one check off. On Xvfb its
 # GPU process also loads and unloads the GL driver, whose leaks then name no library that a
-# suppression could match: that test alone runs without the leak check.
-web='^tst_Preview(Pane|Access|Loading)$'
-web_x11='^tst_PreviewLoading_xvfb$'
+# suppression could match: those tests alone run without the leak check.
+web='^tst_Preview(Pane|Access|Loading|Runaway)$'
+web_x11='^tst_Preview(Loading_xvfb|Window|Window_openbox)$'
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j "$(nproc)" -E "$web|$web_x11"
 ASAN_OPTIONS=$ASAN_OPTIONS:new_delete_type_mismatch=0 \
   QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j "$(nproc)" -R "$web"

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(g++ cmake ninja-build qt6-base-dev qt6-webengine-dev libgl-dev libxkbcommon-dev
           libx11-dev default-jdk-headless poppler-utils librsvg2-bin
           desktop-file-utils appstream file libservlet-api-java libjsp-api-java libtomcat9-java
-          qt6-base-private-dev xvfb xdotool x11-xkb-utils openbox acl clang libclang-rt-14-dev)
+          qt6-base-private-dev xvfb xdotool x11-xkb-utils x11-utils openbox acl clang libclang-rt-14-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

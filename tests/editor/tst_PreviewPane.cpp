@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // The preview pane with the real browser module: files written, addresses loaded, requests
 // that reach a server, and the silent mode.
 class tst_PreviewPane : public QObject {
@@ -36,6 +38,10 @@ private Q_SLOTS:
     void page_dialogs_stay_silent();
     void preview_file_beside_the_document_data();
     void preview_file_beside_the_document();
+    void preview_file_is_no_wider_open_than_the_document_data();
+    void preview_file_is_no_wider_open_than_the_document();
+    void text_before_the_doctype_shows_data();
+    void text_before_the_doctype_shows();
     void pane_layout_follows_alt_base_url_data();
     void pane_layout_follows_alt_base_url();
 
@@ -127,23 +133,21 @@ void tst_PreviewPane::untitled_preview_file_holds_the_text()
     QVERIFY(View(document) != nullptr);
     // The browser shows that file, read without error: the title comes from the text.
     QTRY_COMPARE(Title(document), title);
-    QCOMPARE(Url(document), QUrl::fromLocalFile(path));
+    QVERIFY(!Url(document).isLocalFile());
+    QCOMPARE(Url(document).path(), QStringLiteral("/temp") + QString::number(document->ID()) + suffix);
     QTRY_VERIFY(!document->picPreview()->Browser()->Busy());
 }
 
 void tst_PreviewPane::comment_before_the_declaration_breaks_xml()
 {
-    // The order the mend avoids, shown to fail, so the title check above means something.
-    const QString path = fixture->environment.WriteFile(
-        QStringLiteral("broken.xml"),
-        "<!--Temporary File [x] created by Korvel-->\n<?xml version=\"1.0\"?>\n"
-        "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>xml</title></head></html>\n");
+    // The order the mend avoids, shown to fail, so the title check above means something:
+    // here the document's own comment comes before its declaration.
     frmPad *document = ShowUntitledDocument(DocumentEnvironment::Web);
+    SetText(document, QStringLiteral("<!--note-->\r\n<?xml version=\"1.0\"?>\r\n"
+                                     "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>xml</title></head></html>"));
     document->SetPreviewState(PreviewLayout::Horizontal);
-    QTRY_VERIFY(!document->picPreview()->Browser()->Busy());
-    document->picPreview()->Browser()->Navigate(QUrl::fromLocalFile(path));
-    QTRY_COMPARE(Url(document), QUrl::fromLocalFile(path));
-    QTRY_VERIFY(!document->picPreview()->Browser()->Busy());
+    QTRY_VERIFY(Url(document).path().endsWith(QLatin1String(".tmp.xml")));
+    QTRY_VERIFY(!Title(document).isEmpty() && !document->picPreview()->Browser()->Busy());
     QVERIFY(Title(document) != QStringLiteral("xml"));
 }
 
@@ -235,16 +239,16 @@ void tst_PreviewPane::followed_link_gives_way_to_the_preview()
     document->SubWindow()->resize(800, 600);
     QTRY_COMPARE(Title(document), QStringLiteral("links"));
     QTRY_VERIFY(!document->picPreview()->Browser()->Busy());
-    QCOMPARE(document->picPreview()->Tag(), QStringLiteral("0"));
+    QCOMPARE(document->picPreview()->Tag(), PreviewTag::Reload);
 
     QWidget *surface = View(document)->focusProxy() ? View(document)->focusProxy() : View(document);
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(40, 40));
     QTRY_COMPARE(Title(document), QStringLiteral("other"));
-    QCOMPARE(document->picPreview()->Tag(), QStringLiteral("1"));
+    QCOMPARE(document->picPreview()->Tag(), PreviewTag::Navigate);
 
     QTest::keyClick(document->Text1(), Qt::Key_Space);
     QTRY_COMPARE(Title(document), QStringLiteral("links"));
-    QCOMPARE(document->picPreview()->Tag(), QStringLiteral("0"));
+    QCOMPARE(document->picPreview()->Tag(), PreviewTag::Reload);
 }
 
 void tst_PreviewPane::preview_follows_the_document_after_its_first_save()
@@ -261,7 +265,7 @@ void tst_PreviewPane::preview_follows_the_document_after_its_first_save()
     QVERIFY(document->picPreview()->lblPreview()->isEnabled());
     SetText(document, QStringLiteral("<title>after</title>"));
     QTRY_COMPARE(Title(document), QStringLiteral("after"));
-    QCOMPARE(Url(document), QUrl::fromLocalFile(fixture->environment.Folder() + QStringLiteral("saved.tmp.html")));
+    QCOMPARE(Url(document).path(), QStringLiteral("/saved.tmp.html"));
 }
 
 void tst_PreviewPane::page_dialogs_stay_silent()
@@ -302,6 +306,79 @@ void tst_PreviewPane::preview_file_beside_the_document()
     QCOMPARE(QFile::exists(preview), !ours);
     if (!ours)
         QCOMPARE(fixture->environment.ReadFile(preview), existing);
+}
+
+void tst_PreviewPane::preview_file_is_no_wider_open_than_the_document_data()
+{
+    QTest::addColumn<int>("document"); // the document file's permission bits, -1 for untitled
+    QTest::addColumn<int>("before");   // an earlier preview file's, -1 for none
+    QTest::addColumn<int>("expected");
+    QTest::newRow("private_document") << 0600 << -1 << 0600;
+    QTest::newRow("group_readable_document") << 0640 << -1 << 0640;
+    QTest::newRow("world_readable_document") << 0644 << -1 << 0644;
+    QTest::newRow("earlier_preview_made_private") << 0600 << 0644 << 0600;
+    // The owner rewrites the preview at every refresh, so it stays writable for the owner.
+    QTest::newRow("read_only_document") << 0440 << -1 << 0640;
+    QTest::newRow("untitled_document") << -1 << -1 << 0600;
+}
+
+void tst_PreviewPane::preview_file_is_no_wider_open_than_the_document()
+{
+    QFETCH(int, document);
+    QFETCH(int, before);
+    QFETCH(int, expected);
+    const QString folder = fixture->environment.Folder();
+    QString preview = folder + QStringLiteral("secret.tmp.html");
+    if (before >= 0) {
+        fixture->environment.WriteFile(QStringLiteral("secret.tmp.html"),
+                                       "<!--Temporary File [" + preview.toUtf8() + "] created by Korvel-->\n");
+        QCOMPARE(::chmod(QFile::encodeName(preview).constData(), before), 0);
+    }
+    frmPad *pad = nullptr;
+    if (document >= 0) {
+        const QString path = fixture->environment.WriteFile(QStringLiteral("secret.html"), "<title>secret</title>");
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), document), 0);
+        pad = OpenWebFile(QStringLiteral("secret.html"), "<title>secret</title>");
+    } else {
+        pad = ShowUntitledDocument(DocumentEnvironment::Web);
+        SetText(pad, QStringLiteral("<title>secret</title>"));
+        preview = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/korvel/temp")
+                  + QString::number(pad->ID()) + QStringLiteral(".tmp.htm");
+    }
+    QVERIFY(pad != nullptr);
+    pad->SetPreviewState(PreviewLayout::Horizontal);
+    QTRY_COMPARE(Title(pad), QStringLiteral("secret"));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(preview).constData(), &status), 0);
+    QCOMPARE(static_cast<int>(status.st_mode & 07777), expected);
+}
+
+void tst_PreviewPane::text_before_the_doctype_shows_data()
+{
+    QTest::addColumn<QString>("name"); // "" for an untitled document
+    QTest::newRow("untitled") << "";
+    QTest::newRow("html_file") << "typed.html";
+    QTest::newRow("jsp_file") << "typed.jsp";
+}
+
+void tst_PreviewPane::text_before_the_doctype_shows()
+{
+    QFETCH(QString, name);
+    // The page puts what its body shows into its title.
+    const QString page = QStringLiteral("<!DOCTYPE html>\r\n<html><head><title>page</title></head><body><p>after</p>"
+                                        "<script>document.title = document.body.innerText;</script></body></html>");
+    frmPad *document = name.isEmpty() ? ShowUntitledDocument(DocumentEnvironment::Web) : OpenWebFile(name, page.toUtf8());
+    QVERIFY(document != nullptr);
+    document->SetEnvironment(DocumentEnvironment::Web);
+    SetText(document, page);
+    document->SetPreviewState(PreviewLayout::Horizontal);
+    QTRY_COMPARE(Title(document), QStringLiteral("after"));
+
+    // Typed at the very start, the words come before the doctype in the preview file too.
+    document->Buffer().SetSelection(0, 0);
+    document->Buffer().ReplaceSelection(QStringLiteral("typed words "));
+    QTRY_VERIFY(Title(document).startsWith(QLatin1String("typed words")));
+    QVERIFY(Title(document).contains(QLatin1String("after")));
 }
 
 void tst_PreviewPane::pane_layout_follows_alt_base_url_data()

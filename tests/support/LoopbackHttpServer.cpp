@@ -26,6 +26,11 @@ void LoopbackHttpServer::Serve(const QString &prefix, const QString &folder)
     folders.insert(prefix, folder);
 }
 
+void LoopbackHttpServer::Hold(const QString &prefix)
+{
+    held.append(prefix);
+}
+
 QList<LoopbackHttpServer::Request> LoopbackHttpServer::RequestsFor(const QString &prefix) const
 {
     QList<Request> matching;
@@ -47,6 +52,13 @@ void LoopbackHttpServer::Answer(QTcpSocket *socket)
     const QString path = words.size() > 1 ? QString::fromLatin1(words.at(1)) : QString();
     const QString plainPath = QUrl::fromPercentEncoding(path.section(QLatin1Char('?'), 0, 0).toLatin1());
 
+    const QByteArray head = header.left(header.indexOf("\r\n\r\n"));
+    for (const QString &prefix : std::as_const(held)) {
+        if (plainPath.startsWith(prefix)) {
+            requests.append({path, {}, head});
+            return;
+        }
+    }
     QByteArray status = "404 Not Found";
     QByteArray body;
     QByteArray type = "text/plain";
@@ -58,7 +70,7 @@ void LoopbackHttpServer::Answer(QTcpSocket *socket)
             type = plainPath.endsWith(QStringLiteral(".png")) ? "image/png" : "text/html";
         }
     }
-    requests.append({path, body});
+    requests.append({path, body, head});
     socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: "
                   + QByteArray::number(body.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QTcpServer;
 class QTcpSocket;
@@ -16,6 +17,7 @@ public:
     struct Request {
         QString path;       // as sent, still percent-encoded, with its query
         QByteArray served;  // the body answered
+        QByteArray head;    // the request line and header lines, as sent
     };
 
     explicit LoopbackHttpServer(QObject *parent = nullptr);
@@ -24,6 +26,8 @@ public:
     QString Address() const;
     // GET prefix + name answers the file folder + "/" + name.
     void Serve(const QString &prefix, const QString &folder);
+    // Requests under prefix are recorded and never answered, as a stalled server would.
+    void Hold(const QString &prefix);
     const QList<Request> &Requests() const { return requests; }
     // The requests whose path starts with prefix.
     QList<Request> RequestsFor(const QString &prefix) const;
@@ -33,5 +37,6 @@ private:
 
     QTcpServer *server;
     QHash<QString, QString> folders;
+    QStringList held;
     QList<Request> requests;
 };
