@@ -1,27 +1,32 @@
 // Preview refresh: from a keystroke's refresh (what the timer runs) to the preview's
-// loadFinished, for a 30 KB page previewed from its file, offscreen.
+// loadFinished, for a 30 KB page previewed from its file, offscreen; beside it, a bare
+// QWebEngineView rewriting and reloading the same file, the floor the preview is held to.
 // Run by hand: QT_QPA_PLATFORM=offscreen bench/bench_preview [runs]
 // Each run types one character into the page, runs the refresh as the timer does and waits
 // for the browser to finish loading the rewritten file; the first load is not counted.
 
-#include "frame/FileOpener.h"
-#include "settings/SettingsStore.h"
 #include "app/frmMain.h"
 #include "document/EditBuffer.h"
-#include "preview/PreviewBrowser.h"
 #include "editor/PreviewPane.h"
 #include "editor/frmPad.h"
+#include "frame/FileOpener.h"
+#include "preview/PreviewBrowser.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 #include <QToolButton>
+#include <QWebEngineView>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -30,8 +35,42 @@ QByteArray Page30K()
 {
     QByteArray page = "<!DOCTYPE html>\n<html><head><title>bench</title></head><body>\n";
     for (int row = 0; page.size() < 30 * 1024; ++row)
-        page += "<p class=\"row\">Paragraph " + QByteArray::number(row) + " of the page, with <b>some</b> markup.</p>\n";
+        page +=
+            "<p class=\"row\">Paragraph " + QByteArray::number(row) + " of the page, with <b>some</b> markup.</p>\n";
     return page + "</body></html>";
+}
+
+struct Figures {
+    double median = 0;
+    double fastest = 0;
+    double slowest = 0;
+};
+
+// Times runs of refresh, each until view's next loadFinished; nothing when one never comes.
+std::optional<Figures> Time(QObject *view, int runs, const std::function<void()> &refresh)
+{
+    // By name: the preview's view is reached, like the editor reaches it, without its type.
+    QSignalSpy finished(view, SIGNAL(loadFinished(bool)));
+    std::vector<double> milliseconds;
+    for (int run = 0; run < runs; ++run) {
+        finished.clear();
+        QElapsedTimer clock;
+        clock.start();
+        refresh();
+        if (!finished.wait(30000))
+            return std::nullopt;
+        milliseconds.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    return Figures{milliseconds[milliseconds.size() / 2], milliseconds.front(), milliseconds.back()};
+}
+
+void Print(const char *what, int runs, const Figures &figures)
+{
+    QTextStream(stdout) << what << ", 30 KB page, " << runs << " runs: median "
+                        << QString::number(figures.median, 'f', 1) << " ms (min "
+                        << QString::number(figures.fastest, 'f', 1) << ", max "
+                        << QString::number(figures.slowest, 'f', 1) << ")\n";
 }
 
 } // namespace
@@ -58,38 +97,52 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the page did not open\n");
         return 1;
     }
+    // The first preview loads the preview module, which readies the engine for every view.
     document->SetPreviewState(PreviewLayout::Horizontal);
     PreviewBrowser *browser = document->picPreview()->Browser();
-    if (browser == nullptr) {
-        std::fprintf(stderr, "no preview browser\n");
+    const auto firstShown = [browser] {
+        return !browser->Busy() && browser->Widget()->property("title") == QLatin1String("bench");
+    };
+    if (browser == nullptr || !QTest::qWaitFor(firstShown, 30000)) {
+        std::fprintf(stderr, "no preview browser, or its first preview never loaded\n");
         return 1;
     }
-    // By name: the bench, like the editor, does not link the web engine.
-    QSignalSpy finished(browser->Widget(), SIGNAL(loadFinished(bool)));
-    if (!finished.wait(30000)) {
-        std::fprintf(stderr, "the first preview never loaded\n");
-        return 1;
-    }
-
-    std::vector<double> milliseconds;
-    for (int run = 0; run < runs; ++run) {
+    const std::optional<Figures> preview = Time(browser->Widget(), runs, [document] {
         document->Buffer().SetSelStart(document->Buffer().Length());
         document->Buffer().ReplaceSelection(QStringLiteral("x"));
-        QElapsedTimer clock;
-        clock.start();
         document->picPreview()->cmdPreview()->click();
-        finished.clear();
-        if (!finished.wait(30000)) {
-            std::fprintf(stderr, "run %d: no loadFinished\n", run + 1);
-            return 1;
-        }
-        milliseconds.push_back(clock.nsecsElapsed() / 1e6);
+    });
+
+    // The floor: a bare view beside it, showing the same kind of file from the disk.
+    QWebEngineView bare;
+    bare.resize(browser->Widget()->size());
+    bare.show();
+    const QString barePath = folder.filePath(QStringLiteral("bare.html"));
+    QByteArray bareText = Page30K();
+    const auto rewrite = [&] {
+        QFile bareFile(barePath);
+        bareFile.open(QIODevice::WriteOnly);
+        bareFile.write(bareText);
+    };
+    rewrite();
+    QSignalSpy bareLoaded(&bare, &QWebEngineView::loadFinished);
+    bare.load(QUrl::fromLocalFile(barePath));
+    if (!bareLoaded.wait(30000)) {
+        std::fprintf(stderr, "the bare view never loaded\n");
+        return 1;
     }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    QTextStream(stdout) << "refresh to loadFinished, 30 KB page, " << runs << " runs: median "
-                        << QString::number(milliseconds[milliseconds.size() / 2], 'f', 1) << " ms (min "
-                        << QString::number(milliseconds.front(), 'f', 1) << ", max "
-                        << QString::number(milliseconds.back(), 'f', 1) << ")\n";
+    const std::optional<Figures> floor = Time(&bare, runs, [&] {
+        bareText += 'x';
+        rewrite();
+        bare.triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
+    });
+    if (!preview || !floor) {
+        std::fprintf(stderr, "a refresh never finished loading\n");
+        return 1;
+    }
+    Print("refresh to loadFinished, preview", runs, *preview);
+    Print("rewrite and reload to loadFinished, bare QWebEngineView", runs, *floor);
+    QTextStream(stdout) << "preview / bare: " << QString::number(preview->median / floor->median, 'f', 2) << "\n";
     document->SetModified(false);
     return 0;
 }
