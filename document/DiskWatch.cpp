@@ -1,5 +1,7 @@
 #include "document/DiskWatch.h"
 
+#include "document/FileWatchHub.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -14,57 +16,62 @@ DiskWatch::DiskWatch(QObject *parent) : QObject(parent)
     settle.setSingleShot(true);
     settle.setInterval(SettleDelay);
     connect(&settle, &QTimer::timeout, this, &DiskWatch::Settled);
-    connect(&watcher, &QFileSystemWatcher::fileChanged, &settle, qOverload<>(&QTimer::start));
-    connect(&watcher, &QFileSystemWatcher::directoryChanged, &settle, qOverload<>(&QTimer::start));
+    if (FileWatchHub *hub = FileWatchHub::Instance())
+        connect(hub, &FileWatchHub::Changed, this, &DiskWatch::Heard);
+}
+
+DiskWatch::~DiskWatch()
+{
+    Stop();
 }
 
 void DiskWatch::Watch(const QString &file, const FileSnapshot &recorded)
 {
+    FileWatchHub *hub = FileWatchHub::Instance();
     // The same file keeps its watches, so the events of a save that recorded it still come
     // and are measured against what it wrote.
     if (file != path) {
         Stop();
         path = file;
-        watcher.addPath(QFileInfo(path).absolutePath());
+        folder = QFileInfo(path).absolutePath();
+        if (hub != nullptr) {
+            hub->Want(folder);
+            hub->Want(path);
+        }
     }
     snapshot = recorded;
     reported = DiskState::Unchanged;
-    Arm();
+    // A watch stays on the file it was put on: after a replace by rename it moves to the file
+    // that now has the name.
+    if (hub != nullptr)
+        hub->Follow(path);
 }
 
 void DiskWatch::Stop()
 {
     settle.stop();
-    if (!watcher.files().isEmpty())
-        watcher.removePaths(watcher.files());
-    if (!watcher.directories().isEmpty())
-        watcher.removePaths(watcher.directories());
+    if (FileWatchHub *hub = FileWatchHub::Instance(); hub != nullptr && !path.isEmpty()) {
+        hub->Forget(path);
+        hub->Forget(folder);
+    }
     path.clear();
+    folder.clear();
     snapshot = {};
-    armed = {};
     reported = DiskState::Unchanged;
 }
 
-// A watch stays on the file it was put on: after a replace by rename it is moved to the
-// file that now has the name.
-void DiskWatch::Arm()
+void DiskWatch::Heard(const QString &changed)
 {
-    const modAPI::FileIdentity now = modAPI::IdentifyFile(path);
-    const bool same = now.device == armed.device && now.inode == armed.inode;
-    if (same && watcher.files().contains(path))
-        return;
-    if (watcher.files().contains(path))
-        watcher.removePath(path);
-    armed = {};
-    if (now.kind == modAPI::FileIdentity::Kind::Regular && watcher.addPath(path))
-        armed = now;
+    if (!path.isEmpty() && (changed == path || changed == folder))
+        settle.start();
 }
 
 void DiskWatch::Settled()
 {
     if (path.isEmpty())
         return;
-    Arm();
+    if (FileWatchHub *hub = FileWatchHub::Instance())
+        hub->Follow(path);
     Q_EMIT Checked(Check());
 }
 

@@ -1,21 +1,21 @@
 #pragma once
 
 #include "document/FileSnapshot.h"
-#include "platform/FileIdentity.h"
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
 
 // Watches a document's file for changes made outside the editor and decides what the
 // document does about them; the window shows the messages. The file and its folder are
-// watched, so a replace by rename is seen, and the file's watch follows the new file.
+// watched, so a replace by rename is seen, and the file's watch follows the new file. All
+// documents share one watcher (FileWatchHub).
 class DiskWatch : public QObject {
     Q_OBJECT
 public:
     enum class Reaction { None, Reload, AskReload, ReportMissing, AskOverwrite };
 
     explicit DiskWatch(QObject *parent = nullptr);
+    ~DiskWatch() override;
 
     // Watches path, which now holds what snapshot recorded (just read or just written).
     void Watch(const QString &path, const FileSnapshot &snapshot);
@@ -43,12 +43,11 @@ Q_SIGNALS:
 
 private:
     void Settled();
-    void Arm();
+    void Heard(const QString &changed);
 
-    QFileSystemWatcher watcher;
     QTimer settle;
     QString path;
+    QString folder;
     FileSnapshot snapshot;
-    modAPI::FileIdentity armed; // the file the watch was put on
     DiskState reported = DiskState::Unchanged;
 };

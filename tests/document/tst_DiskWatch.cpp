@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(DiskState)
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void touch_without_change_is_no_change();
     void deletion_and_return();
     void own_save_is_no_change();
+    void watches_of_one_folder_outlive_each_other();
 };
 
 void tst_DiskWatch::decision_table_data()
@@ -185,5 +187,32 @@ void tst_DiskWatch::own_save_is_no_change()
     QVERIFY(!Saw(checked, DiskState::Changed));
 }
 
-QTEST_GUILESS_MAIN(tst_DiskWatch)
+void tst_DiskWatch::watches_of_one_folder_outlive_each_other()
+{
+    // The watches share one watcher: a path stays watched while another document wants it.
+    TestEnvironment environment;
+    const QString first = environment.WriteFile(QStringLiteral("a.txt"), "a\n");
+    const QString second = environment.WriteFile(QStringLiteral("b.txt"), "b\n");
+    auto gone = std::make_unique<DiskWatch>();
+    gone->Watch(first, ReadDocument(first).snapshot);
+    DiskWatch stays;
+    QSignalSpy checked(&stays, &DiskWatch::Checked);
+    stays.Watch(second, ReadDocument(second).snapshot);
+    gone.reset(); // its file and the folder they share are wanted no more by it
+
+    QVERIFY(ReplaceByRename(second, "two\n"));
+    QTRY_VERIFY(Saw(checked, DiskState::Changed));
+    stays.Watch(second, FileSnapshot::Of("two\n"));
+    checked.clear();
+    QVERIFY(Append(second, "three\n"));
+    QTRY_VERIFY(Saw(checked, DiskState::Changed));
+    // A document of the other file, again: a watch of its own.
+    DiskWatch again;
+    QSignalSpy heard(&again, &DiskWatch::Checked);
+    again.Watch(first, ReadDocument(first).snapshot);
+    QVERIFY(Append(first, "more\n"));
+    QTRY_VERIFY(Saw(heard, DiskState::Changed));
+}
+
+QTEST_MAIN(tst_DiskWatch)
 #include "tst_DiskWatch.moc"

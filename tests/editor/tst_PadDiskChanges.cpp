@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QSignalSpy>
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void deleted_file_is_reported_once_and_saved_back();
     void own_save_is_not_a_change();
     void reload_follows_the_size_limit();
+    void twenty_documents_share_one_inotify_instance();
     void storm_of_outside_changes_gives_one_box_at_a_time();
     void notice_waits_for_a_save_error_box();
     void failed_reload_keeps_watching_data();
@@ -317,6 +319,45 @@ void tst_PadDiskChanges::failed_reload_keeps_watching()
     QVERIFY(!document->Modified());
     QCOMPARE(boxes.texts.size(), 1);
     QCOMPARE(boxes.mostOpen, 1);
+}
+
+namespace {
+
+// The inotify instances this process holds: each is a descriptor on anon_inode:inotify.
+int InotifyInstances()
+{
+    int count = 0;
+    for (const QFileInfo &descriptor :
+         QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+        count += descriptor.symLinkTarget().endsWith(QStringLiteral("anon_inode:inotify")) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+void tst_PadDiskChanges::twenty_documents_share_one_inotify_instance()
+{
+    // A user's inotify instances are few (128 by default): one watcher serves every document.
+    QList<frmPad *> documents;
+    for (int number = 0; number < 20; ++number) {
+        const QString folder = number % 2 ? QStringLiteral("odd/") : QStringLiteral("even/");
+        QVERIFY(QDir().mkpath(Files().Folder() + folder));
+        documents.append(OpenFile(Files().WriteFile(folder + QStringLiteral("File%1.txt").arg(number), "text\n")));
+        QVERIFY(documents.last());
+    }
+    QCOMPARE(InotifyInstances(), 1);
+
+    // Each still follows its own file: changed in place, replaced by rename, deleted.
+    ModalWatch boxes;
+    QVERIFY(Append(documents[3]->Caption(), "three\n"));
+    QVERIFY(ReplaceByRename(documents[12]->Caption(), "twelve\n"));
+    QTRY_COMPARE(documents[3]->Buffer().Text(), QStringLiteral("text\r\nthree"));
+    QTRY_COMPARE(documents[12]->Buffer().Text(), QStringLiteral("twelve"));
+    QVERIFY(QFile::remove(documents[19]->Caption()));
+    QTRY_VERIFY(documents[19]->Modified());
+    QCOMPARE(boxes.seen, 1); // the deletion is said
+    for (const int untouched : {0, 4, 11, 18})
+        QCOMPARE(documents[untouched]->Buffer().Text(), QStringLiteral("text"));
 }
 
 QTEST_MAIN(tst_PadDiskChanges)
