@@ -12,7 +12,6 @@
 #include "widgets/DeferredFileDialog.h"
 #include "widgets/PointerGuard.h"
 
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -54,8 +53,7 @@ bool frmPad::SaveAs(const QString &PreferredFilename)
         const QString target = ShowSaveDialog(proposed);
         if (target.isEmpty())
             return false;
-        const QFileInfo existing(target);
-        if ((existing.exists() || existing.isSymLink()) && !modAPI::SamePath(target, Caption())) {
+        if (modAPI::NameTaken(target) && !modAPI::SamePath(target, Caption())) {
             const auto answer = QMessageBox::question(
                 this, Korvel,
                 QStringLiteral("The file [") + target + QStringLiteral("] already exists.\nDo you want to replace it?"),
@@ -138,7 +136,7 @@ void frmPad::BindFile(const QString &path, const DocumentFormat &value, const Fi
 {
     file.close();
     file.setFileName(path);
-    file.open(QIODevice::ReadOnly);
+    modAPI::OpenRegularFile(file, path);
     format = value;
     diskWatch->Watch(path, snapshot);
     if (!FolderOf(path).isEmpty())
@@ -148,10 +146,10 @@ void frmPad::BindFile(const QString &path, const DocumentFormat &value, const Fi
 void frmPad::RebindFile(const QString &path)
 {
     file.close();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty())
         return;
     file.setFileName(path);
-    file.open(QIODevice::ReadOnly);
+    modAPI::OpenRegularFile(file, path);
 }
 
 void frmPad::Print()

@@ -1,8 +1,7 @@
 #include "platform/FileClaim.h"
 
+#include "platform/PathEncoding.h"
 #include "platform/WholeFile.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -26,7 +25,7 @@ bool StillNamed(const QString &path, int descriptor)
 {
     struct stat named {};
     struct stat open {};
-    return ::lstat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(descriptor, &open) == 0
+    return ::lstat(EncodeFileName(path).constData(), &named) == 0 && ::fstat(descriptor, &open) == 0
         && SameFile(named, open);
 }
 
@@ -64,7 +63,7 @@ FileClaim::~FileClaim()
 FileClaim FileClaim::Take(const QString &path)
 {
     // O_NONBLOCK keeps the open of a FIFO or device from waiting; O_NOFOLLOW refuses a link.
-    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int handle = ::open(EncodeFileName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (handle < 0) {
         switch (errno) {
         case ENOENT:
@@ -104,7 +103,7 @@ bool FileClaim::Remove()
 {
     if (status != Status::Claimed || !StillNamed(path, descriptor))
         return false;
-    return ::unlink(QFile::encodeName(path).constData()) == 0;
+    return ::unlink(EncodeFileName(path).constData()) == 0;
 }
 
 } // namespace modAPI

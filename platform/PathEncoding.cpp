@@ -1,5 +1,7 @@
 #include "platform/PathEncoding.h"
 
+#include <QUrl>
+
 namespace modAPI {
 
 namespace {
@@ -123,6 +125,13 @@ bool HoldsRawBytes(QStringView name)
             return true;
     }
     return false;
+}
+
+QString LocalFileOfUrl(const QUrl &url)
+{
+    if (!url.host().isEmpty())
+        return url.toLocalFile();
+    return DecodeFileName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
 } // namespace modAPI

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+class QUrl;
+
 namespace modAPI {
 
 // File names are bytes; the program holds them as QString. The valid UTF-8 of a name reads as
@@ -17,5 +19,9 @@ QByteArray EncodeFileName(QStringView name);
 
 // Whether name holds a byte that is not part of valid UTF-8.
 bool HoldsRawBytes(QStringView name);
+
+// The file a local file URL names, its percent-encoded bytes kept as they are
+// (QUrl::toLocalFile makes U+FFFD of the ones that are not UTF-8).
+QString LocalFileOfUrl(const QUrl &url);
 
 } // namespace modAPI

@@ -1,8 +1,7 @@
 #include "platform/SafeRead.h"
 
 #include "platform/FileDescriptor.h"
-
-#include <QFile>
+#include "platform/PathEncoding.h"
 
 #include <algorithm>
 
@@ -18,7 +17,7 @@ std::unique_ptr<QFile> OpenRegularFile(const QString &path)
     if (path.isEmpty())
         return nullptr;
     // O_NONBLOCK keeps the open itself from waiting for a FIFO's writer or a device.
-    FileDescriptor descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor descriptor(::open(EncodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
     if (descriptor.Handle() < 0 || ::fstat(descriptor.Handle(), &status) != 0 || !S_ISREG(status.st_mode))
         return nullptr;

@@ -1,15 +1,18 @@
 #include "platform/SafeWrite.h"
 
+#include "platform/FileDescriptor.h"
+#include "platform/PathEncoding.h"
 #include "platform/SafeWriteAttributes.h"
 #include "platform/SafeWriteInPlace.h"
 #include "platform/SafeWriteTarget.h"
+#include "platform/WholeFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,34 +20,50 @@ namespace modAPI {
 
 namespace {
 
+// A new file "NAME.XXXXXX" beside target, made exclusively with the mode a new file gets
+// (0666 less the umask); -1 with errno set when none can be made.
+int CreateTemporary(const QByteArray &target, QByteArray &name)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + '.';
+        for (int index = 0; index < 6; ++index)
+            name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+        const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+// Written beside target and renamed over it, as QSaveFile would do; QSaveFile itself would
+// take a name that is not UTF-8 for another.
 WriteOutcome Replace(const QString &target, const QByteArray &bytes, const struct stat *old)
 {
-    QSaveFile file(target);
-    file.setDirectWriteFallback(false);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return FailedWrite(errno);
-    MarkTemporary(file.handle(), target);
-
-    // QSaveFile has been seen to accept a short write and an unsynced file, so every step
-    // is checked here and any shortfall abandons the temporary file.
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    const QByteArray name = EncodeFileName(target);
+    QByteArray temporaryName;
+    {
+        const FileDescriptor file(CreateTemporary(name, temporaryName));
+        if (file.Handle() < 0)
+            return FailedWrite(errno);
+        MarkTemporary(file.Handle(), target);
+        // Every write is checked to its last byte and synced, so a full disk or a failing sync
+        // abandons the temporary file and leaves the old one as it was.
+        errno = 0;
+        if (!WriteWholeFile(file.Handle(), bytes)) {
+            const int error = errno;
+            ::unlink(temporaryName.constData());
+            return FailedWrite(error);
+        }
+        // After the bytes: an unprivileged write clears setgid.
+        if (old != nullptr)
+            CopyFileAttributes(target, *old, file.Handle());
+    } // closed before the rename, so that no watcher of the name sees a write to it
+    if (::rename(temporaryName.constData(), name.constData()) != 0) {
         const int error = errno;
-        file.cancelWriting();
+        ::unlink(temporaryName.constData());
         return FailedWrite(error);
     }
-    // After the bytes: an unprivileged write clears setgid.
-    if (old != nullptr)
-        CopyFileAttributes(target, *old, file.handle());
-    if (::fdatasync(file.handle()) != 0) {
-        const int error = errno;
-        file.cancelWriting();
-        return FailedWrite(error);
-    }
-    errno = 0;
-    if (!file.commit())
-        return FailedWrite(errno);
     UnmarkSaved(target);
     return {};
 }
@@ -74,7 +93,7 @@ WriteOutcome WriteFileSafely(const QString &path, const QByteArray &bytes, Missi
     }
 
     struct stat old {};
-    const bool existed = ::stat(QFile::encodeName(target.path).constData(), &old) == 0;
+    const bool existed = ::stat(EncodeFileName(target.path).constData(), &old) == 0;
     if (existed && !S_ISREG(old.st_mode))
         return S_ISDIR(old.st_mode) ? FailedWrite(EISDIR) : WriteOutcome{false, EINVAL, QStringLiteral("Not a regular file"), {}};
     // A killed in-place save through another of the file's names left its backup beside that name.

@@ -1,12 +1,13 @@
 #include "platform/SafeWriteAttributes.h"
 
-#include <QDir>
-#include <QFile>
+#include "platform/PathEncoding.h"
+
 #include <QFileInfo>
 #include <QList>
 
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -20,7 +21,7 @@ constexpr char AccessAcl[] = "system.posix_acl_access";
 
 QByteArray NameOf(const QString &path)
 {
-    return QFile::encodeName(path);
+    return EncodeFileName(path);
 }
 
 // The attributes a replaced file keeps; our mark never travels.
@@ -131,7 +132,7 @@ QString RewritingBackup(const QString &path, QByteArray *newHash)
     const qsizetype space = value.indexOf(' ');
     if (space < 0)
         return QString();
-    const QString backup = QFile::decodeName(value.mid(space + 1));
+    const QString backup = DecodeFileName(value.mid(space + 1));
     // The backup is a temporary of ours for a name of this very file, which may be another of
     // its hard links.
     const QString savedName = TemporaryFor(backup);
@@ -151,12 +152,18 @@ QString TemporaryFor(const QString &temporary)
 
 void RemoveStaleTemporaries(const QString &path)
 {
-    const QFileInfo file(path);
-    const QDir folder = file.absoluteDir();
-    for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)) {
-        if (IsTemporaryOf(folder.filePath(entry), path))
-            ::unlink(NameOf(folder.filePath(entry)).constData());
+    // Listed by readdir(): QDir leaves out every name that is not UTF-8, and so the
+    // temporaries of a file whose name is not.
+    const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+    DIR *listing = ::opendir(NameOf(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
+    if (listing == nullptr)
+        return;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QString candidate = folder + DecodeFileName(entry->d_name);
+        if (IsTemporaryOf(candidate, path))
+            ::unlink(NameOf(candidate).constData());
     }
+    ::closedir(listing);
 }
 
 } // namespace modAPI

@@ -1,12 +1,12 @@
 #include "platform/SafeWriteInPlace.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/PathEncoding.h"
 #include "platform/SafeWriteAttributes.h"
 #include "platform/SafeWriteTarget.h"
 #include "platform/WholeFile.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 
 #include <cerrno>
 #include <cstdlib>
@@ -22,7 +22,7 @@ namespace {
 // The SHA-256 of the regular file at path, read a piece at a time; empty when it cannot be read.
 QByteArray HashOf(const QString &path)
 {
-    const FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor file(::open(EncodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
     if (file.Handle() < 0 || ::fstat(file.Handle(), &status) != 0 || !S_ISREG(status.st_mode))
         return QByteArray();
@@ -44,7 +44,7 @@ QByteArray HashOf(const QString &path)
 
 WriteOutcome WriteInPlace(const QString &path, const QByteArray &bytes)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = EncodeFileName(path);
     const FileDescriptor file(::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
     if (file.Handle() < 0 || ::fstat(file.Handle(), &status) != 0)
@@ -78,7 +78,7 @@ WriteOutcome WriteInPlace(const QString &path, const QByteArray &bytes)
     };
     // Until the new bytes are all on the disk the file names its backup: a save killed in
     // between leaves a file that says it holds a mix, and where the old text is.
-    MarkRewriting(file.Handle(), QFile::decodeName(backupName), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+    MarkRewriting(file.Handle(), DecodeFileName(backupName), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
     if (!WriteWholeFile(file.Handle(), bytes)) {
         WriteOutcome outcome = FailedWrite(errno);
         const bool restored = WriteWholeFile(file.Handle(), old);
@@ -87,7 +87,7 @@ WriteOutcome WriteInPlace(const QString &path, const QByteArray &bytes)
             UnmarkRewriting(file.Handle());
             ::unlink(backupName.constData());
         } else {
-            outcome.description += QStringLiteral(" (the old text is kept in ") + QFile::decodeName(backupName) + QLatin1Char(')');
+            outcome.description += QStringLiteral(" (the old text is kept in ") + DecodeFileName(backupName) + QLatin1Char(')');
         }
         return outcome;
     }

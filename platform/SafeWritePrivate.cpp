@@ -1,9 +1,8 @@
 #include "platform/SafeWrite.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/PathEncoding.h"
 #include "platform/WholeFile.h"
-
-#include <QFile>
 
 #include <cerrno>
 #include <cstdlib>
@@ -31,7 +30,7 @@ int Occupied(const QByteArray &name)
 
 WriteOutcome WritePrivateFile(const QString &path, const QByteArray &bytes)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = EncodeFileName(path);
     if (const int error = Occupied(name))
         return FailedWrite(error);
     QByteArray temporaryName = name + ".XXXXXX";
@@ -52,7 +51,7 @@ WriteOutcome WritePrivateFile(const QString &path, const QByteArray &bytes)
 
 WriteOutcome WriteNewFile(const QString &path, const QByteArray &bytes)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = EncodeFileName(path);
     const FileDescriptor file(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (file.Handle() < 0)
         return FailedWrite(errno);

@@ -1,7 +1,8 @@
 #include "platform/SafeWriteTarget.h"
 
+#include "platform/PathEncoding.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -22,7 +23,7 @@ WriteTarget FollowLinks(const QString &path)
 {
     QString current = QFileInfo(path).absoluteFilePath();
     for (int depth = 0; depth <= LargestLinkChain; ++depth) {
-        const QByteArray name = QFile::encodeName(current);
+        const QByteArray name = EncodeFileName(current);
         struct stat status {};
         if (::lstat(name.constData(), &status) != 0) {
             if (errno == ENOENT)
@@ -36,7 +37,7 @@ WriteTarget FollowLinks(const QString &path)
         if (length < 0)
             return {QString(), errno};
         link.truncate(length);
-        const QString next = QFile::decodeName(link);
+        const QString next = DecodeFileName(link);
         current = QDir::isAbsolutePath(next) ? next : QFileInfo(current).absolutePath() + QLatin1Char('/') + next;
     }
     return {QString(), ELOOP};

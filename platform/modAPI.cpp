@@ -3,7 +3,7 @@
 #include "platform/PathEncoding.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QStringList>
 
 #include <cerrno>
@@ -46,7 +46,7 @@ bool MakePrivatePath(const QString &folder)
     QString path;
     for (const QString &part : parts) {
         path += QLatin1Char('/') + part;
-        if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)
+        if (::mkdir(EncodeFileName(path).constData(), 0700) != 0 && errno != EEXIST)
             return false;
     }
     return true;
@@ -62,6 +62,14 @@ bool IsPrivateFolder(const QByteArray &path)
     return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
 
+// The path with every link resolved, by realpath() rather than QFileInfo, which would take
+// a name that is not UTF-8 for another; "" when it names nothing.
+QString Resolved(const QString &path)
+{
+    char resolved[PATH_MAX];
+    return ::realpath(EncodeFileName(path).constData(), resolved) ? DecodeFileName(resolved) : QString();
+}
+
 } // namespace
 
 QString HomeFolder()
@@ -73,8 +81,7 @@ QString CanonicalPath(const QString &path)
 {
     if (!QDir::isAbsolutePath(path))
         return QDir::cleanPath(path);
-    const QFileInfo file(path);
-    const QString canonical = file.canonicalFilePath();
+    const QString canonical = Resolved(path);
     if (!canonical.isEmpty())
         return canonical;
     // A missing file (or a dangling link) keeps its own name in its folder's canonical path.
@@ -82,7 +89,7 @@ QString CanonicalPath(const QString &path)
     const qsizetype cut = cleaned.lastIndexOf(QLatin1Char('/'));
     if (cut <= 0)
         return cleaned;
-    const QString folder = QFileInfo(cleaned.left(cut)).canonicalFilePath();
+    const QString folder = Resolved(cleaned.left(cut));
     return folder.isEmpty() ? cleaned : QDir(folder).filePath(cleaned.mid(cut + 1));
 }
 
@@ -94,7 +101,7 @@ bool SamePath(const QString &first, const QString &second)
 QString PerUserTempFolder(bool create)
 {
     const QString folder = TempFolderPath();
-    const QByteArray native = QFile::encodeName(folder);
+    const QByteArray native = EncodeFileName(folder);
     if (create && ::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return QString();
     return IsPrivateFolder(native) ? folder + QLatin1Char('/') : QString();
@@ -102,7 +109,7 @@ QString PerUserTempFolder(bool create)
 
 void RemovePerUserTempFolderIfEmpty()
 {
-    const QByteArray native = QFile::encodeName(TempFolderPath());
+    const QByteArray native = EncodeFileName(TempFolderPath());
     if (IsPrivateFolder(native))
         ::rmdir(native.constData()); // fails, harmlessly, while the folder holds anything
 }
@@ -112,13 +119,13 @@ QString PerUserStateFolder(bool create)
     const QString folder = StateFolderPath();
     if (create && !MakePrivatePath(folder))
         return QString();
-    return IsPrivateFolder(QFile::encodeName(folder)) ? folder + QLatin1Char('/') : QString();
+    return IsPrivateFolder(EncodeFileName(folder)) ? folder + QLatin1Char('/') : QString();
 }
 
 bool IsUsersFolder(const QString &path)
 {
     struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid();
+    return ::stat(EncodeFileName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid();
 }
 
 void PrependToSearchPath(const QString &folder)
@@ -137,10 +144,16 @@ void PrependToSearchPath(const QString &folder)
     qputenv("PATH", entries.join(separator).toLocal8Bit());
 }
 
+bool NameTaken(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(EncodeFileName(path).constData(), &info) == 0;
+}
+
 bool OpenRegularFile(QFile &file, const QString &path)
 {
     // O_NONBLOCK keeps the open from waiting for a FIFO's writer; it is cleared for reading.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor = ::open(EncodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return false;
     struct stat info {};

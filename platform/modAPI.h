@@ -43,6 +43,9 @@ bool IsUsersFolder(const QString &path);
 // with plus the latest SDK folder; a folder that was on PATH already is never taken off.
 void PrependToSearchPath(const QString &folder);
 
+// True when something is at path, even a symbolic link to nothing.
+bool NameTaken(const QString &path);
+
 // Opens file for reading at path when that is a regular file (links followed), without ever
 // waiting on a FIFO or device; false, with file closed, for anything else.
 bool OpenRegularFile(QFile &file, const QString &path);

@@ -1,8 +1,9 @@
 #include "recovery/RecoveryRecord.h"
 
+#include "platform/PathEncoding.h"
+
 #include <QCryptographicHash>
 #include <QList>
-#include <QUrl>
 
 #include <optional>
 
@@ -97,7 +98,7 @@ QByteArray RecoveryRecord::Encode() const
     QByteArray header = Magic + '\n';
     header += "Process: " + QByteArray::number(process.pid) + ' ' + QByteArray::number(process.started) + ' '
         + process.boot.toLatin1() + '\n';
-    header += "File: " + QUrl::toPercentEncoding(file, "/") + '\n';
+    header += "File: " + modAPI::EncodeFileName(file).toPercentEncoding("/") + '\n';
     header += "Original: "
         + (original.IsRecorded() ? QByteArray::number(original.size) + ' ' + original.hash.toHex() : QByteArray())
         + '\n';
@@ -117,7 +118,7 @@ RecoveryRead RecoveryRead::Decode(const QByteArray &bytes)
     if (end >= 0)
         record.text = QString::fromUtf8(bytes.mid(end + 2));
     if (const std::optional<QByteArray> file = Value(lines, "File"))
-        record.file = QUrl::fromPercentEncoding(*file);
+        record.file = modAPI::DecodeFileName(QByteArray::fromPercentEncoding(*file));
     // Read even from a damaged file: whether its editor still runs decides whether to offer it.
     const bool process = ReadProcess(Value(lines, "Process").value_or(QByteArray()), record.process);
 

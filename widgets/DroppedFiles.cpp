@@ -1,5 +1,7 @@
 #include "widgets/DroppedFiles.h"
 
+#include "platform/PathEncoding.h"
+
 #include <QMimeData>
 #include <QUrl>
 
@@ -10,7 +12,7 @@ QStringList DroppedFiles(const QMimeData *data)
         return paths;
     for (const QUrl &url : data->urls()) {
         if (url.isLocalFile())
-            paths.append(url.toLocalFile());
+            paths.append(modAPI::LocalFileOfUrl(url));
     }
     return paths;
 }

@@ -1,49 +1,13 @@
 #include "app/frmMain.h"
 #include "editor/OpenDocuments.h"
 #include "frame/Application.h"
+#include "support/MessageBoxWatch.h"
 #include "support/TestEnvironment.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QtTest>
-
-namespace {
-
-int ShownMessageBoxes()
-{
-    int shown = 0;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        shown += qobject_cast<QMessageBox *>(window) && window->isVisible() ? 1 : 0;
-    return shown;
-}
-
-// Each box that says a file cannot be opened: what was on the screen when it came, then OK.
-struct ErrorBoxes {
-    QStringList texts;
-    QList<int> boxesShown;
-    QList<qsizetype> documentsOpen;
-    QTimer watch;
-
-    ErrorBoxes()
-    {
-        QObject::connect(&watch, &QTimer::timeout, &watch, [this] {
-            for (QWidget *window : QApplication::topLevelWidgets()) {
-                auto *box = qobject_cast<QMessageBox *>(window);
-                if (!box || !box->isVisible() || !box->text().startsWith(QLatin1String("Error opening file: ")))
-                    continue;
-                texts.append(box->text());
-                boxesShown.append(ShownMessageBoxes());
-                documentsOpen.append(Application::Current().Documents().All().size());
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        watch.start(10);
-    }
-};
-
-} // namespace
 
 // Files handed over by later starts of the real program, into an editor in this process.
 class tst_OpenQueue : public QObject {
@@ -62,12 +26,13 @@ void tst_OpenQueue::handed_files_wait_for_a_dialog_and_open_one_box_at_a_time()
     window.show();
     const QString gone = environment.Folder() + QStringLiteral("Gone.java");
     const QString hello = environment.WriteFile(QStringLiteral("Hello.java"), "class Hello {}\n");
-    ErrorBoxes errors;
+    MessageBoxWatch boxes;
 
     // A question the user is answering when the files arrive.
     QMessageBox question(QMessageBox::Question, QStringLiteral("Korvel"), QStringLiteral("Busy?"), QMessageBox::Ok,
                          &window);
     question.setWindowModality(Qt::ApplicationModal);
+    boxes.Ignore(&question);
     question.show();
     QProcess second;
     second.start(qEnvironmentVariable("KORVEL_BINARY"), {gone, hello});
@@ -75,15 +40,15 @@ void tst_OpenQueue::handed_files_wait_for_a_dialog_and_open_one_box_at_a_time()
     QCOMPARE(second.exitCode(), 0);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    QVERIFY(errors.texts.isEmpty());
+    QVERIFY(boxes.texts.isEmpty());
     QVERIFY(program.Documents().All().isEmpty());
 
     question.accept();
     QTRY_VERIFY_WITH_TIMEOUT(program.Documents().WithFile(hello) != nullptr, 10000);
-    QCOMPARE(errors.texts, QStringList{QStringLiteral("Error opening file: ") + gone});
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Error opening file: ") + gone});
     // Alone on the screen, and the next file waited for it.
-    QCOMPARE(errors.boxesShown, QList<int>{1});
-    QCOMPARE(errors.documentsOpen, QList<qsizetype>{0});
+    QCOMPARE(boxes.boxesShown, QList<int>{1});
+    QCOMPARE(boxes.documentsOpen, QList<qsizetype>{0});
 }
 
 QTEST_MAIN(tst_OpenQueue)

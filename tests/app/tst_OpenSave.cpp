@@ -35,6 +35,15 @@ void CancelFileDialog(QString *proposed = nullptr)
     });
 }
 
+// Whether file is open on the file at path (opened by descriptor, it has no name of its own).
+bool HoldsFile(const QFile &file, const QString &path)
+{
+    struct stat held {};
+    struct stat named {};
+    return file.isOpen() && ::fstat(file.handle(), &held) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0
+        && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 QStringList Captions(const QList<QAction *> &items)
 {
     QStringList captions;
@@ -612,14 +621,12 @@ void tst_OpenSave::document_holds_its_file_open()
 {
     const QString path = Files().WriteFile(QStringLiteral("held.txt"), "held\n");
     frmPad *document = OpenFile(path);
-    QVERIFY(document->FileNumber().isOpen());
-    QCOMPARE(document->FileNumber().fileName(), path);
+    QVERIFY(HoldsFile(document->FileNumber(), path));
     QVERIFY(!document->Buffer().CanUndo()); // loading is not an edit
     const QString renamed = Files().Folder() + QStringLiteral("renamed.txt");
     ChooseFile(renamed);
     QVERIFY(document->SaveAs());
-    QVERIFY(document->FileNumber().isOpen());
-    QCOMPARE(document->FileNumber().fileName(), renamed);
+    QVERIFY(HoldsFile(document->FileNumber(), renamed));
     QCOMPARE(Files().ReadFile(path), QByteArray("held\n"));
 }
 

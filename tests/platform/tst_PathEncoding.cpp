@@ -1,6 +1,7 @@
 #include "platform/PathEncoding.h"
 
 #include <QRandomGenerator>
+#include <QUrl>
 #include <QtTest>
 
 namespace {
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void names_come_back_byte_for_byte();
     void any_bytes_come_back();
     void text_without_raw_bytes_is_utf8();
+    void dropped_file_url_keeps_its_bytes();
 };
 
 void tst_PathEncoding::names_come_back_byte_for_byte_data()
@@ -82,6 +84,15 @@ void tst_PathEncoding::text_without_raw_bytes_is_utf8()
     const QString typed = QString::fromUtf8("/home/me/\xc3\xa9t\xc3\xa9/\xf0\x9f\x98\x80 notes.txt");
     QCOMPARE(modAPI::EncodeFileName(typed), typed.toUtf8());
     QVERIFY(!modAPI::HoldsRawBytes(typed));
+}
+
+// A file manager drags a name that is not UTF-8 as its percent-encoded bytes.
+void tst_PathEncoding::dropped_file_url_keeps_its_bytes()
+{
+    QCOMPARE(modAPI::LocalFileOfUrl(QUrl::fromEncoded("file:///src/caf%FF%20x.java")),
+             modAPI::DecodeFileName("/src/caf\xff x.java"));
+    const QUrl utf8 = QUrl::fromLocalFile(QString::fromUtf8("/src/caf\xc3\xa9 #1.java"));
+    QCOMPARE(modAPI::LocalFileOfUrl(utf8), utf8.toLocalFile());
 }
 
 QTEST_GUILESS_MAIN(tst_PathEncoding)

@@ -3,6 +3,7 @@
 #include "support/RecoveryFiles.h"
 #include "support/TestEnvironment.h"
 #include "platform/FileClaim.h"
+#include "platform/PathEncoding.h"
 #include "platform/modAPI.h"
 
 #include <QDir>
@@ -68,7 +69,9 @@ private Q_SLOTS:
 
 void tst_RecoveryRecord::round_trip_keeps_every_field()
 {
-    for (RecoveryRecord record : {Sample(), RecoveryRecord{}}) {
+    RecoveryRecord rawName = Sample(); // a file name whose bytes are not UTF-8
+    rawName.file = modAPI::DecodeFileName("/src/caf\xff.java");
+    for (RecoveryRecord record : {Sample(), RecoveryRecord{}, rawName}) {
         if (record.file.isEmpty())
             record.text = QString(); // an untitled, empty document
         const RecoveryRead read = RecoveryRead::Decode(record.Encode());

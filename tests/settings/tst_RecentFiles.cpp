@@ -1,3 +1,4 @@
+#include "platform/PathEncoding.h"
 #include "settings/RecentFiles.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
@@ -42,6 +43,10 @@ private Q_SLOTS:
     void forget();
     void entries_follow_store_order_and_ignore_other_keys();
     void missing_section_gives_no_entries();
+    void name_that_is_not_utf8_is_stored_as_a_file_url_data();
+    void name_that_is_not_utf8_is_stored_as_a_file_url();
+    void values_like_urls_otherwise_are_names_data();
+    void values_like_urls_otherwise_are_names();
 };
 
 void tst_RecentFiles::record_data()
@@ -118,6 +123,51 @@ void tst_RecentFiles::missing_section_gives_no_entries()
     QVERIFY(RecentFileEntries().isEmpty());
     ForgetRecentFile(QStringLiteral("/a/A"));
     QVERIFY(RecentFileEntries().isEmpty());
+}
+
+void tst_RecentFiles::name_that_is_not_utf8_is_stored_as_a_file_url_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("stored"); // the value in the settings file
+    const QString raw = modAPI::DecodeFileName("/src/caf\xff %.java");
+    QTest::newRow("raw_byte_percent_encoded") << raw << "file:///src/caf%FF%20%25.java";
+    QTest::newRow("utf8_name_stays_plain") << QString::fromUtf8("/src/caf\xc3\xa9.java") << QString::fromUtf8("/src/caf\xc3\xa9.java");
+}
+
+void tst_RecentFiles::name_that_is_not_utf8_is_stored_as_a_file_url()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, stored);
+    TestEnvironment environment;
+    RecordRecentFile(QStringLiteral("/src/Other.java"));
+    RecordRecentFile(path);
+    QCOMPARE(SettingsStore::Program().GetSetting(Section, QStringLiteral("RecentFile1"), QString()), stored);
+    QCOMPARE(RecentFileEntries(), QStringList({path, "/src/Other.java"}));
+    // Moved down the list, it keeps its form.
+    RecordRecentFile(QStringLiteral("/src/Third.java"));
+    QCOMPARE(SettingsStore::Program().GetSetting(Section, QStringLiteral("RecentFile2"), QString()), stored);
+    ForgetRecentFile(path);
+    QCOMPARE(RecentFileEntries(), QStringList({"/src/Third.java", "/src/Other.java"}));
+}
+
+// Only the form written for a name that is not UTF-8 reads as one; other values are names.
+void tst_RecentFiles::values_like_urls_otherwise_are_names_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("url_of_utf8_name_is_kept_as_written") << "file:///src/a%41.java" << "file:///src/a%41.java";
+    QTest::newRow("url_with_other_characters_is_kept") << QString::fromUtf8("file:///\xc3\xa9%FF") << QString::fromUtf8("file:///\xc3\xa9%FF");
+    QTest::newRow("relative_url_is_kept") << "file://src%FF" << "file://src%FF";
+    QTest::newRow("written_form_reads_back") << "file:///a%FF" << modAPI::DecodeFileName("/a\xff");
+}
+
+void tst_RecentFiles::values_like_urls_otherwise_are_names()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, path);
+    TestEnvironment environment;
+    StoreList({stored});
+    QCOMPARE(RecentFileEntries(), QStringList{path});
 }
 
 QTEST_GUILESS_MAIN(tst_RecentFiles)
