@@ -23,17 +23,22 @@ constexpr int AnswerLimit = 1000;
 
 // A preview leaves its page whenever the text changes, so the page gets no say in that: its
 // handlers of leaving never run, and none can ask to stay or hold the next text back with an
-// endless loop. Run in a world of its own, first of all, the script is out of the page's reach.
+// endless loop. The script runs before any of the page's, with the functions it needs taken
+// then, so a page cannot undo it; in the page's own world, since a world of its own would
+// cost every load a script context more.
 QWebEngineScript LeavingUnheld()
 {
     QWebEngineScript script;
     script.setName(QStringLiteral("leaving-unheld"));
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(true);
-    script.setSourceCode(
-        QStringLiteral("for (const name of ['beforeunload', 'unload', 'pagehide'])\n"
-                       "  window.addEventListener(name, (event) => event.stopImmediatePropagation(), true);\n"));
+    script.setSourceCode(QStringLiteral(
+        "(() => {\n"
+        "  const apply = Reflect.apply, stop = Event.prototype.stopImmediatePropagation;\n"
+        "  for (const name of ['beforeunload', 'unload', 'pagehide'])\n"
+        "    window.addEventListener(name, (event) => apply(stop, event, []), true);\n"
+        "})();\n"));
     return script;
 }
 
@@ -136,7 +141,7 @@ void WebPreviewBrowser::Probe()
     answered = page()->renderProcessPid() <= 0;
     if (answered)
         return;
-    page()->runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld, [this, probe](const QVariant &) {
+    page()->runJavaScript(QStringLiteral("0"), QWebEngineScript::MainWorld, [this, probe](const QVariant &) {
         if (probe == probes)
             answered = true;
     });

@@ -92,6 +92,10 @@ void tst_PreviewRunaway::next_text_shows_after_a_runaway_page_data()
     // The page's handlers of leaving never run, so the next text does not wait for them.
     QTest::newRow("loop_when_leaving")
         << "<title>loop</title><script>onbeforeunload = function () { for (;;) {} };</script>" << false << false;
+    QTest::newRow("loop_when_leaving_with_events_changed")
+        << "<title>loop</title><script>Event.prototype.stopImmediatePropagation = function () {};"
+           " Reflect.apply = function () {}; onbeforeunload = function () { for (;;) {} };</script>"
+        << false << false;
     // Asked whether to leave, the preview would answer no, silently, and keep the old page.
     QTest::newRow("asks_to_stay") << "<title>loop</title><script>onbeforeunload = function (event) {"
                                      " event.preventDefault(); return event.returnValue = 'stay'; };</script>"
