@@ -1,6 +1,7 @@
 // Preview refresh: from a keystroke's refresh (what the timer runs) to the preview's
-// loadFinished, for a 30 KB page previewed from its file, offscreen; beside it, a bare
-// QWebEngineView rewriting and reloading the same file, the floor the preview is held to.
+// loadFinished, for a 30 KB page previewed from its file, offscreen; beside it, taking turns
+// with it, a bare QWebEngineView rewriting and reloading the same file, the floor the
+// preview is held to.
 // Run by hand: QT_QPA_PLATFORM=offscreen bench/bench_preview [runs]
 // Each run types one character into the page, runs the refresh as the timer does and waits
 // for the browser to finish loading the rewritten file; the first load is not counted.
@@ -9,6 +10,7 @@
 #include "document/EditBuffer.h"
 #include "editor/PreviewPane.h"
 #include "editor/frmPad.h"
+#include "frame/Application.h"
 #include "frame/FileOpener.h"
 #include "preview/PreviewBrowser.h"
 #include "settings/SettingsStore.h"
@@ -26,7 +28,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -46,23 +47,36 @@ struct Figures {
     double slowest = 0;
 };
 
-// Times runs of refresh, each until view's next loadFinished; nothing when one never comes.
-std::optional<Figures> Time(QObject *view, int runs, const std::function<void()> &refresh)
-{
-    // By name: the preview's view is reached, like the editor reaches it, without its type.
-    QSignalSpy finished(view, SIGNAL(loadFinished(bool)));
+// A view and the refresh whose time to the view's next loadFinished is measured.
+struct Contender {
+    QObject *view;
+    std::function<void()> refresh;
     std::vector<double> milliseconds;
+};
+
+// Times runs of each contender's refresh, taking turns, so that both meet the same load of
+// the machine; false when a load never finishes.
+bool Time(std::vector<Contender> &contenders, int runs)
+{
     for (int run = 0; run < runs; ++run) {
-        finished.clear();
-        QElapsedTimer clock;
-        clock.start();
-        refresh();
-        if (!finished.wait(30000))
-            return std::nullopt;
-        milliseconds.push_back(clock.nsecsElapsed() / 1e6);
+        for (Contender &contender : contenders) {
+            // By name: the preview's view is reached, like the editor reaches it, without its type.
+            QSignalSpy finished(contender.view, SIGNAL(loadFinished(bool)));
+            QElapsedTimer clock;
+            clock.start();
+            contender.refresh();
+            if (!finished.wait(30000))
+                return false;
+            contender.milliseconds.push_back(clock.nsecsElapsed() / 1e6);
+        }
     }
+    return true;
+}
+
+Figures Summary(std::vector<double> milliseconds)
+{
     std::sort(milliseconds.begin(), milliseconds.end());
-    return Figures{milliseconds[milliseconds.size() / 2], milliseconds.front(), milliseconds.back()};
+    return {milliseconds[milliseconds.size() / 2], milliseconds.front(), milliseconds.back()};
 }
 
 void Print(const char *what, int runs, const Figures &figures)
@@ -77,10 +91,12 @@ void Print(const char *what, int runs, const Figures &figures)
 
 int main(int argc, char **argv)
 {
+    QTemporaryDir folder;
+    // Crash recovery writes below the state folder: this run's own.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(folder.filePath(QStringLiteral("state"))));
     QApplication application(argc, argv);
     QCoreApplication::addLibraryPath(QStringLiteral(KORVEL_PREVIEW_DIR));
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
-    QTemporaryDir folder;
     SettingsStore::UseFile(folder.filePath(QStringLiteral("Korvel.ini")));
     const QString path = folder.filePath(QStringLiteral("page.html"));
     QFile file(path);
@@ -88,6 +104,7 @@ int main(int argc, char **argv)
     file.write(Page30K());
     file.close();
 
+    Application program; // outlives the window, which registers in it
     frmMain window;
     window.Load({});
     window.show();
@@ -107,12 +124,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no preview browser, or its first preview never loaded\n");
         return 1;
     }
-    const std::optional<Figures> preview = Time(browser->Widget(), runs, [document] {
-        document->Buffer().SetSelStart(document->Buffer().Length());
-        document->Buffer().ReplaceSelection(QStringLiteral("x"));
-        document->picPreview()->cmdPreview()->click();
-    });
-
     // The floor: a bare view beside it, showing the same kind of file from the disk.
     QWebEngineView bare;
     bare.resize(browser->Widget()->size());
@@ -131,18 +142,30 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the bare view never loaded\n");
         return 1;
     }
-    const std::optional<Figures> floor = Time(&bare, runs, [&] {
-        bareText += 'x';
-        rewrite();
-        bare.triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
-    });
-    if (!preview || !floor) {
+
+    std::vector<Contender> contenders{{browser->Widget(),
+                                       [document] {
+                                           document->Buffer().SetSelStart(document->Buffer().Length());
+                                           document->Buffer().ReplaceSelection(QStringLiteral("x"));
+                                           document->picPreview()->cmdPreview()->click();
+                                       },
+                                       {}},
+                                      {&bare,
+                                       [&] {
+                                           bareText += 'x';
+                                           rewrite();
+                                           bare.triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
+                                       },
+                                       {}}};
+    if (!Time(contenders, runs)) {
         std::fprintf(stderr, "a refresh never finished loading\n");
         return 1;
     }
-    Print("refresh to loadFinished, preview", runs, *preview);
-    Print("rewrite and reload to loadFinished, bare QWebEngineView", runs, *floor);
-    QTextStream(stdout) << "preview / bare: " << QString::number(preview->median / floor->median, 'f', 2) << "\n";
+    const Figures preview = Summary(contenders[0].milliseconds);
+    const Figures floor = Summary(contenders[1].milliseconds);
+    Print("refresh to loadFinished, preview", runs, preview);
+    Print("rewrite and reload to loadFinished, bare QWebEngineView", runs, floor);
+    QTextStream(stdout) << "preview / bare: " << QString::number(preview.median / floor.median, 'f', 2) << "\n";
     document->SetModified(false);
     return 0;
 }
