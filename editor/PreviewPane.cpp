@@ -7,6 +7,7 @@
 #include "document/PreviewFile.h"
 #include "document/PreviewRoot.h"
 #include "editor/PreviewModule.h"
+#include "editor/ContainerPreview.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,7 +23,7 @@ constexpr int FieldGap = 8;
 
 PreviewPane::PreviewPane(QWidget *parent)
     : QWidget(parent), label(new QLabel(QStringLiteral("Alternate Base URL"), this)), baseUrl(new QLineEdit(this)),
-      refreshButton(new QToolButton(this))
+      refreshButton(new QToolButton(this)), container(new ContainerPreview(baseUrl, this))
 {
     setObjectName(QStringLiteral("picPreview"));
     label->setObjectName(QStringLiteral("lblPreview"));
@@ -133,7 +134,21 @@ void PreviewPane::Refresh(const PreviewSource &source)
     if (browser == nullptr || tempPath.isEmpty())
         return;
     const bool server = hasFile && !baseUrl->text().isEmpty();
-    const QUrl url = server ? PreviewUrl(tempPath, baseUrl->text()) : LocalAddress(*browser, tempPath);
+    // JSP pages and web applications run in the editor's servlet container, whose answer comes
+    // later; when it cannot serve them they show as any other page.
+    if (!server && hasFile && container->Takes(source.filePath)) {
+        container->Address(*browser, source.filePath, tempPath, [this, tempPath](const QUrl &url) {
+            Show(url.isEmpty() ? LocalAddress(*brwPreview, tempPath) : url);
+        });
+        return;
+    }
+    container->Leave();
+    Show(server ? PreviewUrl(tempPath, baseUrl->text()) : LocalAddress(*browser, tempPath));
+}
+
+void PreviewPane::Show(const QUrl &url)
+{
+    PreviewBrowser *browser = brwPreview.get();
     // A document saved after its first preview has a new address; the old one is not rewritten.
     if (tag == PreviewTag::Navigate || url != shownUrl) {
         programNavigation = true;

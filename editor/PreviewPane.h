@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class ContainerPreview;
 class PreviewBrowser;
 class PreviewRoot;
 class QLabel;
@@ -60,6 +61,8 @@ protected:
 private:
     PreviewBrowser *MakeBrowser();
     void ShowBusyPointer(bool busy);
+    // Navigates to url, or reloads it when it is the page shown.
+    void Show(const QUrl &url);
     // The address of the temporary file at tempPath in the browser's local origin.
     QUrl LocalAddress(PreviewBrowser &browser, const QString &tempPath);
 
@@ -68,6 +71,7 @@ private:
     QLabel *label;
     QLineEdit *baseUrl;
     QToolButton *refreshButton;
+    ContainerPreview *container;
     std::unique_ptr<PreviewBrowser> brwPreview;
     bool browserTried = false;
     bool pointerShown = false;
