@@ -19,7 +19,7 @@ cd "$build"
 # own objects through a base of another size: they run with that one check off. On Xvfb its
 # GPU process also loads and unloads the GL driver, whose leaks then name no library that a
 # suppression could match: those tests alone run without the leak check.
-web='^tst_Preview(Pane|Access|Loading|Runaway)$'
+web='^tst_Preview(Pane|Access|Loading|Runaway|Container|WithoutContainer)$'
 web_x11='^tst_Preview(Loading_xvfb|Window|Window_openbox)$'
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j "$(nproc)" -E "$web|$web_x11"
 ASAN_OPTIONS=$ASAN_OPTIONS:new_delete_type_mismatch=0 \
