@@ -113,6 +113,7 @@ void CodeTextArea::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange) {
         highlighter->SetPalette(palette());
         viewport()->update();
+        marksStale = true;
         MarkCaret();
     } else if (event->type() == QEvent::FontChange) {
         UpdateGutterWidth();
@@ -163,18 +164,30 @@ int CodeTextArea::LastVisibleLine() const
 }
 
 // The caret's line gets a faint band, a bracket beside the caret and its partner a stronger one.
+// The marks are set again only when they change: moving along a line changes none.
 void CodeTextArea::MarkCaret()
 {
+    const QTextCursor caret = textCursor();
+    std::optional<BracketPair> pair = MatchBracket(*document(), caret.position());
+    if (pair && pair->partner < 0)
+        pair.reset();
+    const std::pair<int, int> brackets = pair ? std::pair(pair->bracket, pair->partner) : std::pair(-1, -1);
+    // The band's cursor stays on its line as the text changes; a new text takes the marks away.
+    const QList<QTextEdit::ExtraSelection> shown = extraSelections();
+    if (!marksStale && !shown.isEmpty() && shown.first().cursor.block() == caret.block() && brackets == markedBrackets)
+        return;
+    marksStale = false;
+    markedBrackets = brackets;
+
     const QColor base = palette().color(QPalette::Base);
     const QColor tint = palette().color(QPalette::Highlight);
     QList<QTextEdit::ExtraSelection> marks;
     QTextEdit::ExtraSelection band;
     band.format.setBackground(Blend(base, tint, 0.12f));
     band.format.setProperty(QTextFormat::FullWidthSelection, true);
-    band.cursor = textCursor();
-    band.cursor.clearSelection();
+    band.cursor = QTextCursor(caret.block());
     marks.append(band);
-    if (const std::optional<BracketPair> pair = MatchBracket(*document(), textCursor().position()); pair && pair->partner >= 0) {
+    if (pair) {
         for (const int position : {pair->bracket, pair->partner}) {
             QTextEdit::ExtraSelection bracket;
             bracket.format.setBackground(Blend(base, tint, 0.4f));

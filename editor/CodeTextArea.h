@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <utility>
+
 class LineNumberGutter;
 class SyntaxHighlighter;
 
@@ -54,4 +56,7 @@ private:
     DocumentEnvironment environment = DocumentEnvironment::Text;
     int caretLine = -1;
     bool painted = false;
+    // The two brackets the caret marks show, or -1.
+    std::pair<int, int> markedBrackets{-1, -1};
+    bool marksStale = true;
 };
