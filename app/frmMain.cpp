@@ -202,7 +202,8 @@ void frmMain::HearDocument(frmPad *document)
         }
     });
     // Every change of the text makes the next find step start afresh.
-    connect(&document->Buffer(), &EditBuffer::Changed, this, [this] { program.Find().SearchState = 0; });
+    connect(&document->Buffer(), &EditBuffer::Changed, this,
+            [this] { program.Find().SearchState = FindHandler::Search::None; });
     QMenu *windowMenu = document->Menus().Menu(QStringLiteral("mnuWindow"));
     connect(windowMenu, &QMenu::aboutToShow, this, [this, windowMenu] { ListWindows(windowMenu); });
     document->Menus().ConnectRecentFiles(&OpenDocumentFile);

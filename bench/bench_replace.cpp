@@ -27,18 +27,19 @@ namespace {
 
 constexpr int Matches = 128;
 
-// Exactly 32,000 bytes with Matches times the word "Counter" (in several cases of letters).
+// Exactly 32,000 bytes with Matches times the word "Counter" (in several cases of letters),
+// spread through it.
 QByteArray JavaSource()
 {
     QByteArray text = "package com.example;\n\npublic class Sample {\n";
     const QByteArray spellings[] = {"Counter", "counter", "COUNTER"};
-    for (int match = 0; match < Matches; ++match)
-        text += "    private int value" + QByteArray::number(match) + " = new " + spellings[match % 3]
-            + "().next(); // step\n" + "    public int method" + QByteArray::number(match)
-            + "(int input) { return input * 3 + value" + QByteArray::number(match) + "; }\n";
-    text += "}\n";
-    while (text.size() < 32000)
-        text.insert(text.size() - 2, "\n");
+    const QByteArray filler = "    // Each value steps once for every call of its method.\n";
+    for (int match = 0; match < Matches; ++match) {
+        const QByteArray number = QByteArray::number(match);
+        text += "    private int value" + number + " = new " + spellings[match % 3] + "().next(); // step\n"
+            + "    public int method" + number + "(int input) { return input * 3 + value" + number + "; }\n"
+            + filler.repeated(2);
+    }
     text.truncate(32000 - 2);
     return text + "}\n";
 }
@@ -53,7 +54,7 @@ double Median(std::vector<double> values)
 int ReplaceAll(FindHandler &handler, EditBuffer &buffer)
 {
     handler.FindText = QStringLiteral("counter");
-    handler.SearchState = 0;
+    handler.SearchState = FindHandler::Search::None;
     buffer.SetSelStart(0);
     int replaced = 0;
     if (!handler.FindIt(buffer))

@@ -65,10 +65,17 @@ QString EditBuffer::Between(Place start, Place end) const
 {
     if (start.position > end.position || (start.position == end.position && (start.insideBreak || !end.insideBreak)))
         return QString();
-    QTextCursor cursor(Document());
-    cursor.setPosition(start.position);
-    cursor.setPosition(end.position, QTextCursor::KeepAnchor);
-    QString text = WithLineBreaks(cursor.selectedText());
+    // Read from the lines themselves: a cursor put there would lay both lines out.
+    QString text;
+    QTextBlock block = Document()->findBlock(start.position);
+    for (int lineStart = block.position(); block.isValid() && lineStart < end.position; block = block.next()) {
+        const int lineEnd = lineStart + block.length() - 1; // the position of its break
+        const int from = std::max(start.position, lineStart);
+        text += QStringView(block.text()).mid(from - lineStart, std::min(end.position, lineEnd) - from);
+        if (end.position > lineEnd)
+            text += QStringLiteral("\r\n");
+        lineStart = lineEnd + 1;
+    }
     if (start.insideBreak)
         text.remove(0, 1);
     if (end.insideBreak)

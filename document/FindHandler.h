@@ -7,17 +7,18 @@ class EditBuffer;
 
 // The find engine: forward search with wrap-around and replace-one-at-a-time. The program
 // has one (Application::Find), whose texts and options outlive the Find dialog and document
-// switches.
+// switches. A step reads the document only as far as its next match, so replacing one match
+// after another costs no more in a large document than in a small one.
 class FindHandler {
 public:
+    // Where the search under way stands; every change of a document's text ends it.
+    enum class Search { None, AfterOrigin, AboutToWrap, BeforeOrigin };
+
     QString FindText;
     QString ReplaceText; // kept for the dialog
     bool MatchCase = false;
     bool WholeWord = false;
-
-    // 0 no search under way; 1 searching after the origin; 2 about to wrap; 3 searching
-    // before the origin. Every change of a document's text ends the search under way.
-    int SearchState = 0;
+    Search SearchState = Search::None;
 
     // One search step in document: selects the next match and returns true, or returns false
     // when the cycle has ended (the caller then reports that FindText cannot be found) and
@@ -35,14 +36,22 @@ public:
 
 private:
     bool FindInRegion(EditBuffer &document);
-    bool IsWholeWord(int matchStart) const;
+    // The start of the next SearchFor in the region at or after from (both counted from the
+    // region's start), or -1.
+    int NextInRegion(const EditBuffer &document, int from) const;
+    bool IsWholeWord(const EditBuffer &document, int matchStart) const;
     bool IsLastMatch(const EditBuffer &document) const;
+    QString Comparable(const QString &text) const;
 
     QPointer<EditBuffer> searched;
     int SearchOrigin = 0;
-    QString SearchRegion;
+    // The part of the document searched: RegionLength characters from RegionStart, compared
+    // lower-cased unless MatchCase. Every change of the text ends the search, so the document
+    // holds the region as it was when the search began.
+    int RegionStart = 0;
+    int RegionLength = 0;
     QString SearchFor;
-    int MatchPos = 0; // 1-based; the next match is sought from the character after it
+    int MatchPos = 0; // 1-based in the region; the next match is sought from the character after it
     int FirstMatchStart = 0;
     int lastMatchStart = -1;
 };

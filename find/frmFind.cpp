@@ -168,7 +168,7 @@ void frmFind::SetMode(FindMode value)
 
 void frmFind::FindTextChanged()
 {
-    Application::Current().Find().SearchState = 0;
+    Application::Current().Find().SearchState = FindHandler::Search::None;
     const bool any = !findBox->text().isEmpty();
     findNextButton->setEnabled(any);
     replaceButton->setEnabled(any);

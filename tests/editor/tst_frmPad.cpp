@@ -388,19 +388,19 @@ void tst_frmPad::text_change_marks_modified()
 {
     frmPad *document = ShowUntitledDocument();
     QVERIFY(!document->Modified());
-    Application::Current().Find().SearchState = 1;
+    Application::Current().Find().SearchState = FindHandler::Search::AfterOrigin;
     QTest::keyClicks(document->Text1(), QStringLiteral("ab"));
     QCOMPARE(document->Buffer().Text(), QStringLiteral("ab"));
     QVERIFY(document->Modified());
-    QCOMPARE(Application::Current().Find().SearchState, 0);
+    QCOMPARE(Application::Current().Find().SearchState, FindHandler::Search::None);
 
     document->SetModified(false);
-    Application::Current().Find().SearchState = 1;
+    Application::Current().Find().SearchState = FindHandler::Search::AfterOrigin;
     document->Menus().Action("mnuEditSelectAll")->trigger();
     QVERIFY(!document->Modified()); // selecting changes no text
     document->Buffer().ReplaceSelection(QStringLiteral("c"));
     QVERIFY(document->Modified());
-    QCOMPARE(Application::Current().Find().SearchState, 0);
+    QCOMPARE(Application::Current().Find().SearchState, FindHandler::Search::None);
 }
 
 void tst_frmPad::menus_and_toolbar_follow_the_active_document()

@@ -1,3 +1,4 @@
+#include "document/DocumentBuffer.h"
 #include "document/FindHandler.h"
 #include "support/MarkedText.h"
 
@@ -7,6 +8,27 @@ namespace {
 
 // A step that finds nothing leaves the selection where it was; the tables write it as "!".
 const QString NotFound = QStringLiteral("!");
+
+// The starts of the matches of findText in text[from, to), one after another as a search reads
+// them in the whole region at once: compared lower-cased, never overlapping, and for whole
+// words bounded by delimiters or by the region's ends.
+QList<int> MatchesIn(const QString &text, int from, int to, const QString &findText, bool wholeWord)
+{
+    const QString region = text.mid(from, to - from).toLower();
+    const QString wanted = findText.toLower();
+    const auto delimiter = [](QChar character) {
+        return QStringView(u" '\"+-*/=!<>.,;:()[]{}\\\t\r\n").contains(character);
+    };
+    QList<int> starts;
+    for (qsizetype at = region.indexOf(wanted); at >= 0; at = region.indexOf(wanted, at + 1)) {
+        const qsizetype end = at + wanted.size();
+        if (wholeWord && !((at == 0 || delimiter(region[at - 1])) && (end >= region.size() || delimiter(region[end]))))
+            continue;
+        starts.append(from + int(at));
+        at = end - 1;
+    }
+    return starts;
+}
 
 } // namespace
 
@@ -28,6 +50,8 @@ private Q_SLOTS:
     void another_document_restarts_the_search();
     void replace_never_acts_on_another_documents_match();
     void closed_document_leaves_no_search_behind();
+    void matches_across_the_pieces_read_data();
+    void matches_across_the_pieces_read();
     void empty_find_text_finds_nothing();
     void cannot_find_message();
 };
@@ -114,7 +138,7 @@ void tst_FindHandler::steps()
         const QString &want = expected.at(step);
         QVERIFY2(found == (want != NotFound), qPrintable(QStringLiteral("step %1").arg(step + 1)));
         QCOMPARE(Marked(buffer), want == NotFound ? before : want);
-        QCOMPARE(handler.SearchState == 0, want == NotFound);
+        QCOMPARE(handler.SearchState == FindHandler::Search::None, want == NotFound);
     }
 }
 
@@ -237,13 +261,63 @@ void tst_FindHandler::closed_document_leaves_no_search_behind()
     QCOMPARE(Marked(next), QStringLiteral("cat [cat]"));
 }
 
+void tst_FindHandler::matches_across_the_pieces_read_data()
+{
+    QTest::addColumn<QString>("findText");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::newRow("word_in_any_case") << "Key" << false;
+    QTest::newRow("text_over_a_line_break") << "end\r\nline" << false;
+    QTest::newRow("whole_word_only") << "key" << true;
+    QTest::newRow("longer_than_most_pieces_overlap") << "of text with KEY inside, and " << false;
+}
+
+void tst_FindHandler::matches_across_the_pieces_read()
+{
+    // A step reads the document a growing piece at a time from the end of the last match;
+    // matches that end just before, reach over and start just after each piece's end are
+    // found as in the whole text at once, in the same order, and so are the wrapped ones.
+    QFETCH(QString, findText);
+    QFETCH(bool, wholeWord);
+    const auto filler = [](int length) -> QString {
+        QString text = QStringLiteral(" ");
+        for (int at = 1; text.size() < length - 1; ++at)
+            text += at % 23 == 0 ? QStringLiteral("\r\n") : QStringLiteral("zq ");
+        text.truncate(length - 1);
+        return text + QLatin1Char(' ');
+    };
+    QString text;
+    int spelling = 0;
+    for (const int ends : {254, 255, 256, 766, 767, 768, 1790, 1791, 1792, 3839, 10, 3841}) {
+        const int gap = ends - int(findText.size()) + 1; // the match's last character at ends
+        text += filler(std::max(gap, 2));
+        text += ++spelling % 2 ? findText.toUpper() : findText;
+    }
+    text += filler(500);
+    DocumentBuffer buffer(text);
+    const int origin = 300;
+    buffer.SetSelStart(origin);
+    handler.FindText = findText;
+    handler.WholeWord = wholeWord;
+
+    QList<int> expected = MatchesIn(text, origin, int(text.size()), findText, wholeWord);
+    const int wrapEnd = expected.isEmpty() ? origin + int(findText.size()) - 1 : expected.first();
+    expected += MatchesIn(text, 0, wrapEnd, findText, wholeWord);
+    QCOMPARE(expected.size(), 12);
+    QList<int> found;
+    while (handler.FindIt(buffer)) {
+        QCOMPARE(buffer.SelLength(), findText.size());
+        found.append(buffer.SelStart());
+    }
+    QCOMPARE(found, expected);
+}
+
 void tst_FindHandler::empty_find_text_finds_nothing()
 {
     EditBuffer &buffer = document.Make(QStringLiteral("a|bc"));
     QVERIFY(!handler.FindIt(buffer));
     QVERIFY(!handler.Replace(buffer, QStringLiteral("x")));
     QCOMPARE(Marked(buffer), QStringLiteral("a|bc"));
-    QCOMPARE(handler.SearchState, 0);
+    QCOMPARE(handler.SearchState, FindHandler::Search::None);
 }
 
 void tst_FindHandler::cannot_find_message()

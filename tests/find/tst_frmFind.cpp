@@ -102,7 +102,7 @@ void tst_frmFind::find_opens_with_the_selection_or_the_last_text()
     QFETCH(QString, expected);
     Show(marked);
     Application::Current().Find().FindText = lastFindText;
-    Application::Current().Find().SearchState = 1;
+    Application::Current().Find().SearchState = FindHandler::Search::AfterOrigin;
 
     frmFind *window = OpenWith(Qt::Key_F);
     QVERIFY(window);
@@ -110,7 +110,7 @@ void tst_frmFind::find_opens_with_the_selection_or_the_last_text()
     QCOMPARE(window->Mode(), FindMode::Find);
     QCOMPARE(window->txtFind()->text(), expected);
     QCOMPARE(window->txtFind()->selectedText(), expected);
-    QCOMPARE(Application::Current().Find().SearchState, 0);
+    QCOMPARE(Application::Current().Find().SearchState, FindHandler::Search::None);
     QVERIFY(!window->isModal());
     QCOMPARE(window->parentWidget(), &fixture->window);
     QCOMPARE(window->lblFind()->buddy(), window->txtFind());
@@ -156,9 +156,9 @@ void tst_frmFind::buttons_follow_the_find_text()
     QVERIFY(window->cmdFindNext()->isEnabled());
     QVERIFY(window->cmdReplace()->isEnabled());
 
-    Application::Current().Find().SearchState = 3;
+    Application::Current().Find().SearchState = FindHandler::Search::BeforeOrigin;
     Type(window->txtFind(), QStringLiteral("b"));
-    QCOMPARE(Application::Current().Find().SearchState, 0); // a changed find text starts afresh
+    QCOMPARE(Application::Current().Find().SearchState, FindHandler::Search::None); // a changed find text starts afresh
     Press(window->txtFind(), Qt::Key_Backspace);
     Press(window->txtFind(), Qt::Key_Backspace);
     QVERIFY(!window->cmdFindNext()->isEnabled());
