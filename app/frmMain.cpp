@@ -151,6 +151,10 @@ void frmMain::ShowMenusOf(frmPad *document)
     for (QMenu *menu : std::as_const(barMenus))
         connect(menu->menuAction(), &QAction::visibleChanged, this, &frmMain::RefreshMenuBar, Qt::UniqueConnection);
     RefreshMenuBar();
+    // A document can become active without its text area taking the focus (restored from
+    // an icon, or a click in its preview pane); the toolbar follows it all the same.
+    if (document != nullptr)
+        SetToolbarState(ToolbarStateOf(document->Environment()));
 }
 
 // A hidden menu stays out of the bar: the bar takes the access key of every menu it holds,

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void go_to_line();
     void text_change_marks_modified();
     void menus_and_toolbar_follow_the_active_document();
+    void toolbar_follows_a_document_activated_without_the_focus();
     void out_of_range_values_become_zero();
     void program_commands_are_one_action_with_one_key();
     void document_keys_reach_the_active_document_only();
@@ -435,6 +436,25 @@ void tst_frmPad::menus_and_toolbar_follow_the_active_document()
     for (const QString &name : JavaGroup + WebGroup)
         QVERIFY2(!buttons.Action(name)->isVisible(), qPrintable(name));
     QVERIFY(buttons.Action("mnuFileNew")->isEnabled() && buttons.Action("mnuFileOpen")->isEnabled());
+}
+
+void tst_frmPad::toolbar_follows_a_document_activated_without_the_focus()
+{
+    // A minimised document, or one whose preview pane is clicked, becomes the active one
+    // while its text area never takes the focus: the toolbar must follow it all the same.
+    const CommandMenus &buttons = fixture->window.Menus();
+    frmPad *web = ShowUntitledDocument(DocumentEnvironment::Web);
+    web->SubWindow()->showMinimized();
+    frmPad *java = ShowUntitledDocument(DocumentEnvironment::Java);
+    QCOMPARE(ActiveDocument(), java);
+    QVERIFY(buttons.Action("mnuToolsCompile")->isVisible());
+
+    fixture->window.Workspace()->setActiveSubWindow(web->SubWindow());
+    QCOMPARE(ActiveDocument(), web);
+    QVERIFY(!web->Text1()->hasFocus());
+    QCOMPARE(MenuBarMenus(fixture->window), ShownMenus(web->Menus().Bar()));
+    QVERIFY(buttons.Action("mnuToolsViewPage")->isVisible());
+    QVERIFY(!buttons.Action("mnuToolsCompile")->isVisible());
 }
 
 void tst_frmPad::out_of_range_values_become_zero()
