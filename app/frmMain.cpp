@@ -66,7 +66,7 @@ frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent), program(Application::Current()), temporaryText(nullptr), openDialog(new DeferredFileDialog(this)), commandPromptDialog(new DeferredFileDialog(this)),
       workspace(new QMdiArea(this)), toolbar(new QToolBar(this)),
       server(new InstanceServer([](const QString &request) { return ParseOpenRequest(request).has_value(); }, this)),
-      requests(new OpenQueue(&OpenDocumentFile, this))
+      requests(new OpenQueue([this](const QString &path) { OpenRequested(path); }, this))
 {
     // Opened once the sender has its answer: the opener may show a message box.
     connect(server, &InstanceServer::RequestAccepted, this, [this](const QString &request) { requests->Add(*ParseOpenRequest(request)); });
@@ -104,6 +104,17 @@ frmMain::~frmMain()
         program.SetMainFrame(nullptr);
         SettingsStore::SetWarningHandler(nullptr);
     }
+}
+
+// A file asked for by a later start of the program, which has ended by now: the window comes
+// forward first, so the document, or why it cannot open, shows where the user looks.
+void frmMain::OpenRequested(const QString &path)
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    OpenDocumentFile(path);
 }
 
 void frmMain::ShowSettingsWarning(const QString &text)

@@ -77,6 +77,7 @@ private:
     void RestoreGeometry();
     void SaveGeometry();
     void ShowSettingsWarning(const QString &text);
+    void OpenRequested(const QString &path);
 
     QMdiArea *workspace;
     QToolBar *toolbar;

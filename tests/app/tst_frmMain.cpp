@@ -6,6 +6,7 @@
 #include "app/frmMain.h"
 #include "editor/OpenDocuments.h"
 #include "editor/frmPad.h"
+#include "platform/InstanceChannel.h"
 #include "platform/modAPI.h"
 #include "support/ModalAnswer.h"
 #include "support/ToolbarGroups.h"
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void sdk_folder_goes_in_front_of_path();
     void default_folder_becomes_working_folder();
     void command_line_file_opens();
+    void handed_over_file_brings_the_window_back();
     void dropped_files_open_in_order();
     void empty_temp_folder_is_removed_at_shutdown();
     void cancel_at_a_save_prompt_stops_shutdown();
@@ -323,6 +325,21 @@ void tst_frmMain::command_line_file_opens()
     Start(environment->Folder() + QStringLiteral("missing.java"));
     QCOMPARE(message, QStringLiteral("Error opening file: ") + environment->Folder() + QStringLiteral("missing.java"));
     QVERIFY(Application::Current().Documents().IsEmpty());
+}
+
+void tst_frmMain::handed_over_file_brings_the_window_back()
+{
+    // A later start hands its file over and ends: the file must open where the user sees it,
+    // not in a window left minimised behind the terminal it was asked from.
+    frmMain &main = Start();
+    QVERIFY(main.ListenForRequests());
+    main.showMinimized();
+    QTRY_VERIFY(main.isMinimized());
+    const QString path = environment->WriteFile(QStringLiteral("notes.txt"), "notes\n");
+    QCOMPARE(SendToRunningInstance({QStringLiteral("open(") + path + QLatin1Char(')')}), QList<bool>{true});
+    QTRY_VERIFY(Application::Current().Documents().WithFile(path) != nullptr);
+    QVERIFY(!main.isMinimized());
+    QVERIFY(main.isMaximized()); // back in the state it had before
 }
 
 void tst_frmMain::dropped_files_open_in_order()
