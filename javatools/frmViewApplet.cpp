@@ -117,6 +117,7 @@ void frmViewApplet::BuildControls()
     parameterColumn->addLayout(listButtons);
     parameterColumn->addWidget(parameterList);
     parameterList->setObjectName(QStringLiteral("lstParameters"));
+    parameterList->setAccessibleName(parameters->title()); // a list has no label of its own
     parameterList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     addButton->setEnabled(false);
     removeButton->setEnabled(false);
