@@ -40,6 +40,7 @@ void DiskWatch::Watch(const QString &file, const FileSnapshot &recorded)
         }
     }
     snapshot = recorded;
+    confirmed = recorded.file;
     reported = DiskState::Unchanged;
     // A watch stays on the file it was put on: after a replace by rename it moves to the file
     // that now has the name.
@@ -57,6 +58,7 @@ void DiskWatch::Stop()
     path.clear();
     folder.clear();
     snapshot = {};
+    confirmed = {};
     reported = DiskState::Unchanged;
 }
 
@@ -77,7 +79,18 @@ void DiskWatch::Settled()
 
 DiskState DiskWatch::Check() const
 {
-    return path.isEmpty() ? DiskState::Unchanged : snapshot.StateOf(path);
+    if (path.isEmpty())
+        return DiskState::Unchanged;
+    // Reading and hashing a large file at every look costs more than the save it guards: a
+    // file that is still the one last found to hold the recorded bytes (same inode, size
+    // and times) holds them still. Its identity is taken before it is read, so a change
+    // during the reading shows as a new identity next time.
+    const modAPI::FileIdentity now = modAPI::IdentifyFile(path);
+    if (now.kind == modAPI::FileIdentity::Kind::Regular && now == confirmed)
+        return DiskState::Unchanged;
+    const DiskState state = snapshot.StateOf(path);
+    confirmed = state == DiskState::Unchanged && now.kind == modAPI::FileIdentity::Kind::Regular ? now : modAPI::FileIdentity{};
+    return state;
 }
 
 DiskWatch::Reaction DiskWatch::React(DiskState state, bool modified)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/FileSnapshot.h"
+#include "platform/FileIdentity.h"
 
 #include <QObject>
 #include <QTimer>
@@ -49,5 +50,6 @@ private:
     QString path;
     QString folder;
     FileSnapshot snapshot;
+    mutable modAPI::FileIdentity confirmed; // the file last found to hold the snapshot's bytes
     DiskState reported = DiskState::Unchanged;
 };

@@ -1,6 +1,7 @@
 #include "document/DocumentFile.h"
 
 #include "settings/modUtility.h"
+#include "platform/FileIdentity.h"
 #include "platform/SafeRead.h"
 
 #include <QStringDecoder>
@@ -136,6 +137,7 @@ qint64 LargestDocumentFile()
 
 DocumentRead ReadDocument(const QString &path)
 {
+    const modAPI::FileIdentity before = modAPI::IdentifyFile(path);
     const modAPI::ReadOutcome read = modAPI::ReadRegularFile(path, LargestDocumentFile());
     switch (read.status) {
     case modAPI::ReadOutcome::Status::CannotOpen:
@@ -147,6 +149,8 @@ DocumentRead ReadDocument(const QString &path)
     }
 
     DocumentRead document{DocumentRead::Status::Read, {}, {}, false, {}, FileSnapshot::Of(read.bytes)};
+    if (before.kind == modAPI::FileIdentity::Kind::Regular && modAPI::IdentifyFile(path) == before)
+        document.snapshot.file = before;
     QString text;
     const bool faithful = DecodeFile(read.bytes, text, document.format.encoding);
     // UTF-16 is full of NUL bytes; only the 8-bit encodings are looked at for data.

@@ -7,7 +7,7 @@
 
 FileSnapshot FileSnapshot::Of(const QByteArray &bytes)
 {
-    return {bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+    return {bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), {}};
 }
 
 DiskState FileSnapshot::StateOf(const QString &path) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileIdentity.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,6 +15,9 @@ enum class DiskState { Unchanged, Changed, Missing };
 struct FileSnapshot {
     qint64 size = -1; // -1 while nothing is recorded
     QByteArray hash;
+    // The file seen holding these bytes (the same before and after they were read), so that
+    // one still found with this identity need not be read again; unknown when not certain.
+    modAPI::FileIdentity file;
 
     static FileSnapshot Of(const QByteArray &bytes);
     bool IsRecorded() const { return size >= 0; }
@@ -22,5 +27,6 @@ struct FileSnapshot {
     // counts as unchanged: nothing can be said of it.
     DiskState StateOf(const QString &path) const;
 
-    bool operator==(const FileSnapshot &) const = default;
+    // The same bytes recorded, wherever seen.
+    bool operator==(const FileSnapshot &other) const { return size == other.size && hash == other.hash; }
 };

@@ -133,6 +133,9 @@ void tst_DiskWatch::same_size_change_with_the_old_time_is_caught()
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
     DiskWatch watch;
     watch.Watch(path, ReadDocument(path).snapshot);
+    // Found unchanged once, the file is not read again while it stays the same file: the
+    // change below still shows, in its change time.
+    QCOMPARE(watch.Check(), DiskState::Unchanged);
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
