@@ -145,19 +145,26 @@ void SyntaxHighlighter::DocumentChanged(int from, int removed, int added)
         MarkPending(undone.position(), std::max(undone.position(), last.position()));
 }
 
-bool SyntaxHighlighter::ColourThrough(int last)
+bool SyntaxHighlighter::ColourThrough(int first, int last)
 {
     if (!pending)
         return false;
-    const QTextBlock first = target->findBlock(pendingFrom);
-    if (!first.isValid() || first.blockNumber() > last)
-        return false;
+    const QTextBlock waiting = target->findBlock(pendingFrom);
     const int to = pendingTo;
     const int lastWaiting = target->findBlock(to).blockNumber();
+    if (!waiting.isValid() || waiting.blockNumber() > last || first > lastWaiting)
+        return false;
+    const int through = std::min(last, lastWaiting);
+    if (first - waiting.blockNumber() > SliceBlocks) {
+        // Far past the first waiting line (a jump through a large file that is still being
+        // coloured), the lines shown are coloured from the state the line before them has,
+        // or code, and wait on for the slice that colours them from the top.
+        Colour(target->findBlockByNumber(first), through, through - first + 1, Pass::Showing);
+        return true;
+    }
     pending = false;
     // Exactly the lines asked for; what lies beyond them keeps waiting for a slice.
-    const int through = std::min(last, lastWaiting);
-    QTextBlock undone = Colour(first, through, through - first.blockNumber() + 1, Pass::Showing);
+    QTextBlock undone = Colour(waiting, through, through - waiting.blockNumber() + 1, Pass::Showing);
     if (!undone.isValid() && through < lastWaiting)
         undone = target->findBlockByNumber(through + 1);
     if (undone.isValid())

@@ -41,9 +41,10 @@ public:
     // while it has none.
     static int LineState(const QTextBlock &block);
 
-    // Colours every waiting line up to and including the line numbered last now, for a view
-    // about to paint it; true when it coloured any.
-    bool ColourThrough(int last);
+    // Colours the waiting lines numbered first to last now, for a view about to paint them,
+    // with those waiting before them unless they are far more than the view shows; true when
+    // it coloured any.
+    bool ColourThrough(int first, int last);
     // While held, no slice runs (a view holds them from its showing to its first paint, so
     // that what is shown first costs no more than its own lines); releasing lets them go on.
     void HoldSlices(bool hold);

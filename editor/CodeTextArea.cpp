@@ -134,7 +134,8 @@ void CodeTextArea::showEvent(QShowEvent *event)
 void CodeTextArea::paintEvent(QPaintEvent *event)
 {
     // Lines coloured now outside a partial paint are shown by the next one.
-    if (highlighter->ColourThrough(LastVisibleLine()) && !event->region().contains(viewport()->rect()))
+    if (highlighter->ColourThrough(firstVisibleBlock().blockNumber(), LastVisibleLine())
+        && !event->region().contains(viewport()->rect()))
         viewport()->update();
     DocumentTextArea::paintEvent(event);
     if (!painted) {

@@ -49,6 +49,16 @@ public:
     }
 };
 
+// The kind the highlighter gave the character at column of line, or -1 for none.
+int KindAt(const QTextDocument *document, int line, int column)
+{
+    for (const QTextLayout::FormatRange &range : document->findBlockByNumber(line).layout()->formats()) {
+        if (column >= range.start && column < range.start + range.length)
+            return range.format.intProperty(SyntaxFormats::KindProperty);
+    }
+    return -1;
+}
+
 QByteArray JavaLines(int count)
 {
     QByteArray text;
@@ -73,6 +83,7 @@ private slots:
     void typed_code_is_coloured();
     void caret_line_band_and_matching_bracket();
     void first_paint_colours_only_what_shows();
+    void jump_far_ahead_colours_what_shows_at_once();
     void keystroke_repaints_only_its_line_data();
     void keystroke_repaints_only_its_line();
 
@@ -267,6 +278,35 @@ void tst_CodeTextArea::first_paint_colours_only_what_shows()
     QCOMPARE(layoutUpdates.size(), 0);
     QCOMPARE(blockUpdates.size(), 0);
     QCOMPARE(recolouredShown, 0);
+}
+
+void tst_CodeTextArea::jump_far_ahead_colours_what_shows_at_once()
+{
+    // A comment opened near the top and never closed: every later line is comment.
+    const int lines = 3 * SyntaxHighlighter::SliceBlocks;
+    SettingsStore::Program().SaveSetting(QStringLiteral("Editor"), QStringLiteral("MaxFileBytes"), QStringLiteral("0"));
+    fixture->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture->window));
+    QByteArray text = "int a; /* open\n";
+    for (int line = 1; line < lines; ++line)
+        text += "\tint n" + QByteArray::number(line) + " = 1;\n";
+    frmPad *document = OpenFile(fixture->environment.WriteFile(QStringLiteral("Long.java"), text));
+    QVERIFY(document);
+    CodeTextArea *area = AreaOf(document);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+
+    // Before the slices get there, the end shows coloured, as far as can be told from it
+    // alone, and what lies between waits.
+    document->Buffer().SetSelStart(document->Buffer().Length());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QVERIFY(area->Highlighter()->Pending());
+    QVERIFY(KindAt(area->document(), lines - 1, 1) >= 0);
+    QCOMPARE(KindAt(area->document(), lines / 2, 1), -1);
+
+    // The slices colour it from the top, and the end turns out to be comment.
+    QTRY_VERIFY(!area->Highlighter()->Pending());
+    QCOMPARE(KindAt(area->document(), lines / 2, 1), int(TokenKind::Comment));
+    QCOMPARE(KindAt(area->document(), lines - 1, 1), int(TokenKind::Comment));
 }
 
 void tst_CodeTextArea::keystroke_repaints_only_its_line_data()
