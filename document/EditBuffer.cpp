@@ -8,6 +8,9 @@
 
 namespace {
 
+// How many lines away from the line found last Locate walks before it searches.
+constexpr int NearbyLines = 64;
+
 // An undo step that changes nothing.
 class UndoBoundary : public QAbstractUndoItem {
 public:
@@ -43,19 +46,53 @@ EditBuffer::Place EditBuffer::Locate(int offset) const
     const QTextDocument *document = Document();
     offset = std::clamp(offset, 0, Length());
     // The line holding the offset is the last whose start offset (position + number) is
-    // not beyond it; block lookups by number are logarithmic.
-    int low = 0;
-    int high = document->blockCount() - 1;
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (document->findBlockByNumber(middle).position() + middle <= offset)
-            low = middle;
-        else
-            high = middle - 1;
+    // not beyond it. Near the line found last a few steps reach it; lookups by number are
+    // logarithmic, so further away a binary search does.
+    QTextBlock block;
+    int number = -1;
+    int lineStart = 0;
+    // The line found last is looked up by its number: a line held from before a change
+    // could be one the change took away.
+    if (locatedNumber >= 0 && locatedNumber < document->blockCount())
+        block = document->findBlockByNumber(locatedNumber);
+    if (block.isValid() && block.position() == locatedPosition) {
+        number = locatedNumber;
+        lineStart = locatedPosition + number;
+        // A line takes its length, less its one break, plus the two characters of CR LF.
+        for (int step = 0; step < NearbyLines; ++step) {
+            if (offset < lineStart && block.previous().isValid()) {
+                block = block.previous();
+                --number;
+                lineStart -= block.length() + 1;
+            } else if (block.next().isValid() && offset >= lineStart + block.length() + 1) {
+                lineStart += block.length() + 1;
+                block = block.next();
+                ++number;
+            } else {
+                break;
+            }
+        }
+        if (offset < lineStart || (block.next().isValid() && offset >= lineStart + block.length() + 1))
+            number = -1;
     }
-    const QTextBlock block = document->findBlockByNumber(low);
-    const int position = offset - low;
-    const int lineEnd = block.position() + block.length() - 1;
+    if (number < 0) {
+        int low = 0;
+        int high = document->blockCount() - 1;
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (document->findBlockByNumber(middle).position() + middle <= offset)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        number = low;
+        block = document->findBlockByNumber(low);
+        lineStart = block.position() + low;
+    }
+    locatedNumber = number;
+    locatedPosition = lineStart - number;
+    const int position = offset - number;
+    const int lineEnd = locatedPosition + block.length() - 1;
     if (position > lineEnd)
         return {lineEnd, true};
     return {position, false};

@@ -73,6 +73,10 @@ private:
         bool insideBreak; // the offset falls between a CR and its LF
     };
     Place Locate(int offset) const;
+    // The line found last, by its number and position; a line of that number at that
+    // position is a good start for the next lookup.
+    mutable int locatedNumber = -1;
+    mutable int locatedPosition = -1;
     int ToOffset(int position) const;
     QString Between(Place start, Place end) const;
 };

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void line_of_offset_data();
     void line_of_offset();
     void line_start();
+    void offsets_stay_right_after_edits_near_and_far();
     void mid_data();
     void mid();
     void selection_across_line_breaks();
@@ -107,6 +108,46 @@ void tst_EditBuffer::line_start()
     QCOMPARE(buffer.LineStart(3), -1);
     buffer.SetSelStart(7);
     QCOMPARE(buffer.LineStart(-1), 6);
+}
+
+void tst_EditBuffer::offsets_stay_right_after_edits_near_and_far()
+{
+    // A line found is remembered for the next lookup; edits before, at and after it, that
+    // move it, renumber it or take it away, must not lead a later lookup astray.
+    QString text;
+    for (int line = 0; line < 300; ++line)
+        text += QStringLiteral("line %1\r\n").arg(line);
+    EditBuffer &buffer = Make(text);
+    const auto check = [&buffer](int offset) {
+        const QString now = buffer.Text();
+        offset = std::clamp(offset, 0, int(now.size()));
+        QCOMPARE(buffer.LineOfOffset(offset), int(now.left(offset).count(QStringLiteral("\r\n"))));
+        buffer.SetSelStart(offset);
+        const bool insideBreak = offset > 0 && offset < now.size() && now[offset - 1] == u'\r' && now[offset] == u'\n';
+        QCOMPARE(buffer.SelStart(), insideBreak ? offset - 1 : offset);
+    };
+    struct Edit {
+        int start;
+        int end;
+        QString text;
+    };
+    const QList<Edit> edits{
+        {100, 100, QStringLiteral("\r\n\r\nnew\r\n")}, // lines added above the line found
+        {50, 200, QString()}, // lines taken away around it
+        {0, 0, QStringLiteral("x")}, // the first line grows
+        {30, 38, QStringLiteral("joined")}, // two lines become one
+        {1500, 1500, QStringLiteral("\r\nend")}, // far below
+    };
+    for (const Edit &edit : edits) {
+        for (const int probe :
+             {edit.start, edit.start + 1, edit.start + 9, edit.start - 9, edit.start + 700, edit.start - 700})
+            check(probe);
+        buffer.SetSelection(edit.start, edit.end);
+        buffer.ReplaceSelection(edit.text);
+        for (const int probe :
+             {edit.start, edit.start + 2, edit.start + 10, edit.start - 10, edit.start + 800, 0, 100000})
+            check(probe);
+    }
 }
 
 void tst_EditBuffer::mid_data()
