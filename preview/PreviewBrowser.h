@@ -36,6 +36,8 @@ public:
     using LocalSource = std::function<LocalAnswer(const QString &path)>;
 
     virtual ~PreviewBrowser() = default;
+    // The view. Only what is dragged out of the page may be dropped on the page; every other
+    // drag goes on to the widgets around the view, as if the view took no drops.
     virtual QWidget *Widget() = 0;
     // Shows url afresh: read past any cache, and no history is kept once it has loaded.
     virtual void Navigate(const QUrl &url) = 0;

@@ -5,6 +5,7 @@
 #include "preview/WebPreviewPage.h"
 
 #include <QChildEvent>
+#include <QDragEnterEvent>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QVariant>
@@ -208,4 +209,18 @@ void WebPreviewBrowser::childEvent(QChildEvent *event)
             surface->quickWindow()->setFlags(surface->quickWindow()->flags() | Qt::Popup);
     }
     QWebEngineView::childEvent(event);
+}
+
+void WebPreviewBrowser::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Only a drag out of the page itself is the page's. Any other goes on to the widgets
+    // around the browser, the document window among them, which opens dropped files:
+    // neither is the page to show a dropped file nor to take dropped text into a field.
+    for (const QObject *source = event->source(); source != nullptr; source = source->parent()) {
+        if (source == this) {
+            QWebEngineView::dragEnterEvent(event);
+            return;
+        }
+    }
+    event->ignore();
 }

@@ -29,6 +29,7 @@ public:
 
 protected:
     void childEvent(QChildEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
 
 private:
     void MakePage();

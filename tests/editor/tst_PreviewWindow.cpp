@@ -2,6 +2,7 @@
 #include "editor/PreviewPane.h"
 #include "preview/PreviewBrowser.h"
 #include "support/DocumentWindows.h"
+#include "support/LoadedPreview.h"
 
 #include <QAccessible>
 #include <QProcess>
@@ -25,7 +26,6 @@ private:
     // Whether program ran and exited with 0; its standard output goes to *output.
     static bool Run(const QString &program, const QStringList &arguments, QString *output = nullptr);
     static QString WindowManagerState(const QWindow *window);
-    static frmPad *ShowPreview(MainWindowFixture &fixture, const QByteArray &page);
     // Clicks into the middle of the page, as the user gives it the keyboard.
     static bool ClickInto(PreviewBrowser *browser);
     static QStringList HiddenAccessibleWindows();
@@ -57,20 +57,6 @@ QString tst_PreviewWindow::WindowManagerState(const QWindow *window)
     Run(QStringLiteral("xprop"),
         {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("_NET_WM_STATE")}, &state);
     return state;
-}
-
-frmPad *tst_PreviewWindow::ShowPreview(MainWindowFixture &fixture, const QByteArray &page)
-{
-    frmPad *document = OpenFile(fixture.environment.WriteFile(QStringLiteral("page.html"), page));
-    if (document == nullptr)
-        return nullptr;
-    document->SetPreviewState(PreviewLayout::Horizontal);
-    PreviewBrowser *browser = document->picPreview()->Browser();
-    const bool loaded =
-        browser != nullptr && QTest::qWaitFor([browser] {
-            return browser->Widget()->property("title").toString() == QLatin1String("page") && !browser->Busy();
-        });
-    return loaded ? document : nullptr;
 }
 
 bool tst_PreviewWindow::ClickInto(PreviewBrowser *browser)
@@ -115,7 +101,7 @@ void tst_PreviewWindow::first_preview_keeps_the_main_window()
     const QRect frame = fixture.window.frameGeometry();
     QVERIFY(HiddenAccessibleWindows().isEmpty());
 
-    QVERIFY(ShowPreview(fixture, "<title>page</title><p>words</p>") != nullptr);
+    QVERIFY(ShowLoadedPreview(fixture, "<title>page</title><p>words</p>") != nullptr);
     QCOMPARE(fixture.window.windowHandle(), window);
     QCOMPARE(window->winId(), id);
     QCOMPARE(fixture.window.frameGeometry(), frame);
@@ -145,7 +131,7 @@ void tst_PreviewWindow::keys_work_with_the_focus_in_the_preview()
     MainWindowFixture fixture;
     fixture.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
-    frmPad *document = ShowPreview(fixture, "<title>page</title><p>words</p>");
+    frmPad *document = ShowLoadedPreview(fixture, "<title>page</title><p>words</p>");
     QVERIFY(document != nullptr);
     QVERIFY(ClickInto(document->picPreview()->Browser()));
 
@@ -167,7 +153,7 @@ void tst_PreviewWindow::typing_reaches_the_page()
     MainWindowFixture fixture;
     fixture.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
-    frmPad *document = ShowPreview(fixture,
+    frmPad *document = ShowLoadedPreview(fixture,
                                    "<title>page</title><body style=\"margin:0\">"
                                    "<textarea style=\"width:100%;height:100vh\" "
                                    "oninput=\"document.title = this.value\"></textarea></body>");
