@@ -54,7 +54,7 @@ double Median(std::vector<double> values)
 int ReplaceAll(FindHandler &handler, EditBuffer &buffer)
 {
     handler.FindText = QStringLiteral("counter");
-    handler.SearchState = FindHandler::Search::None;
+    handler.SearchState = {}; // no search under way
     buffer.SetSelStart(0);
     int replaced = 0;
     if (!handler.FindIt(buffer))
