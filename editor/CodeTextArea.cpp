@@ -38,7 +38,7 @@ CodeTextArea::CodeTextArea(QWidget *parent)
     highlighter->SetPalette(palette());
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeTextArea::UpdateGutterWidth);
     connect(this, &QPlainTextEdit::updateRequest, this, &CodeTextArea::ScrollGutter);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeTextArea::MarkCaret);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeTextArea::MarkCaretSoon);
     // Brackets in strings and comments stop counting once those are coloured.
     connect(highlighter, &SyntaxHighlighter::Settled, this, &CodeTextArea::MarkCaret);
     connect(highlighter, &SyntaxHighlighter::Recoloured, this, &CodeTextArea::RepaintShown);
@@ -162,6 +162,22 @@ int CodeTextArea::LastVisibleLine() const
         last = block.blockNumber();
     }
     return last;
+}
+
+// The caret moves several times in one command (a replacement selects, then inserts): the
+// marks follow once, still before the paint, which waits behind every other posted event.
+void CodeTextArea::MarkCaretSoon()
+{
+    if (caretMarksDue)
+        return;
+    caretMarksDue = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            caretMarksDue = false;
+            MarkCaret();
+        },
+        Qt::QueuedConnection);
 }
 
 // The caret's line gets a faint band, a bracket beside the caret and its partner a stronger one.

@@ -50,6 +50,7 @@ private:
     void UpdateGutterWidth();
     void ScrollGutter(const QRect &rect, int dy);
     void MarkCaret();
+    void MarkCaretSoon();
 
     SyntaxHighlighter *highlighter;
     LineNumberGutter *gutter;
@@ -59,4 +60,5 @@ private:
     // The two brackets the caret marks show, or -1.
     std::pair<int, int> markedBrackets{-1, -1};
     bool marksStale = true;
+    bool caretMarksDue = false;
 };

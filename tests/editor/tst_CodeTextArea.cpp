@@ -230,13 +230,13 @@ void tst_CodeTextArea::caret_line_band_and_matching_bracket()
         return found;
     };
     document->Buffer().SetSelStart(0);
-    QCOMPARE(marks(), QStringList{QStringLiteral("line 0")});
+    QTRY_COMPARE(marks(), QStringList{QStringLiteral("line 0")});
     document->Buffer().SetSelStart(9); // after "f(" on the second line, 0-based offsets count CR LF
-    QCOMPARE(marks(), QStringList({QStringLiteral("line 1"), QStringLiteral("8-9"), QStringLiteral("13-14")}));
+    QTRY_COMPARE(marks(), QStringList({QStringLiteral("line 1"), QStringLiteral("8-9"), QStringLiteral("13-14")}));
     document->Buffer().SetSelStart(13); // between "0" and "]": the bracket after the caret wins
-    QCOMPARE(marks(), QStringList({QStringLiteral("line 1"), QStringLiteral("12-13"), QStringLiteral("10-11")}));
+    QTRY_COMPARE(marks(), QStringList({QStringLiteral("line 1"), QStringLiteral("12-13"), QStringLiteral("10-11")}));
     document->Buffer().SetSelStart(2); // a bracket-free spot: the band alone
-    QCOMPARE(marks(), QStringList{QStringLiteral("line 0")});
+    QTRY_COMPARE(marks(), QStringList{QStringLiteral("line 0")});
 }
 
 void tst_CodeTextArea::first_paint_colours_only_what_shows()
