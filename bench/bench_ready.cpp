@@ -10,8 +10,8 @@
 // With --xvfb the children run on an Xvfb server started here (the real X11 path, GL
 // included), otherwise on whatever QT_QPA_PLATFORM and DISPLAY say. With --peers (on an X
 // server) each run also starts Korvel's own binary, Geany and Kate where they are installed,
-// watched from outside (WindowProbe.h): from start to the window shown with the file and
-// the process quiet.
+// watched from outside (WindowProbe.h): from start to the window shown with the file and its
+// picture drawn, and to the process quiet.
 
 #include "EditorChild.h"
 #include "WindowProbe.h"
@@ -82,6 +82,8 @@ double Median(std::vector<double> values)
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--watch-window") == 0)
+        return bench::WatchWindow(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
         return bench::EditorChild(argc, argv, [](frmPad *document) {
             // Ready when the document's text has been painted, as the floor's is.
@@ -164,7 +166,7 @@ int main(int argc, char **argv)
         if (const QString kate = bench::Installed(QStringLiteral("kate")); !kate.isEmpty())
             others.push_back({QStringLiteral("Kate"), kate, {QStringLiteral("--new"), sample}});
     }
-    std::vector<std::vector<double>> peerReady(others.size());
+    std::vector<std::vector<double>> peerPainted(others.size()), peerQuiet(others.size());
     const QString korvelSettings = folder.filePath(QStringLiteral("home/config/Korvel/Korvel.ini"));
 
     const QString floor = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_floor");
@@ -173,13 +175,14 @@ int main(int argc, char **argv)
         for (std::size_t peer = 0; peer < others.size(); ++peer) {
             restore();
             freshSettings(korvelSettings);
-            const std::optional<double> shown = bench::ExternalReady(others[peer].program, others[peer].arguments,
-                                                                     environment, QFileInfo(sample).fileName());
-            if (!shown) {
+            const std::optional<bench::ExternalStart> start = bench::ExternalReady(
+                others[peer].program, others[peer].arguments, environment, QFileInfo(sample).fileName());
+            if (!start) {
                 std::fprintf(stderr, "run %d of %s showed no window\n", index + 1, qPrintable(others[peer].name));
                 return 1;
             }
-            peerReady[peer].push_back(*shown);
+            peerPainted[peer].push_back(start->painted);
+            peerQuiet[peer].push_back(start->quiet);
         }
         for (int program = 0; program < 2; ++program) {
             restore();
@@ -210,15 +213,23 @@ int main(int argc, char **argv)
     row("VmHWM MB", memory);
     row("typing+save ms", typing);
     if (!others.empty()) {
-        out << "watched from outside (window shown, then " << bench::QuietMilliseconds
-            << " ms without processor time):\n";
-        const double korvel = Median(peerReady[0]);
+        out << "watched from outside: painted (window shown, its picture then still for " << bench::StillMilliseconds
+            << " ms) and quiet (no processor time for " << bench::QuietMilliseconds << " ms)\n";
+        out << QStringLiteral("%1 %2 %3 %4 %5\n")
+                   .arg(QString(), -14)
+                   .arg(QStringLiteral("painted ms"), 11)
+                   .arg(QStringLiteral("x Korvel"), 9)
+                   .arg(QStringLiteral("quiet ms"), 10)
+                   .arg(QStringLiteral("x Korvel"), 9);
         for (std::size_t peer = 0; peer < others.size(); ++peer) {
-            const double median = Median(peerReady[peer]);
-            out << QStringLiteral("%1 %2 ms %3 x Korvel binary\n")
+            const double painted = Median(peerPainted[peer]);
+            const double quiet = Median(peerQuiet[peer]);
+            out << QStringLiteral("%1 %2 %3 %4 %5\n")
                        .arg(others[peer].name, -14)
-                       .arg(median, 10, 'f', 1)
-                       .arg(median / korvel, 8, 'f', 2);
+                       .arg(painted, 11, 'f', 1)
+                       .arg(painted / Median(peerPainted[0]), 9, 'f', 2)
+                       .arg(quiet, 10, 'f', 1)
+                       .arg(quiet / Median(peerQuiet[0]), 9, 'f', 2);
         }
     }
     return 0;
