@@ -16,11 +16,13 @@
 #include "settings/SettingsStore.h"
 #include "settings/WindowGeometry.h"
 #include "settings/modUtility.h"
+#include "widgets/AltLetterFilter.h"
 #include "widgets/DeferredFileDialog.h"
 #include "widgets/DroppedFiles.h"
 #include "widgets/ImageList.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -71,6 +73,8 @@ frmMain::frmMain(QWidget *parent)
     // Opened once the sender has its answer: the opener may show a message box.
     connect(server, &InstanceServer::RequestAccepted, this, [this](const QString &request) { requests->Add(*ParseOpenRequest(request)); });
     program.SetMainFrame(this);
+    // Every window of the program lives while this one does: its dialogs, and the documents.
+    qApp->installEventFilter(new AltLetterFilter(this));
     SettingsStore::SetWarningHandler([this](const QString &text) { ShowSettingsWarning(text); });
     setWindowTitle(QStringLiteral("Korvel"));
     setWindowIcon(ProgramIcon());

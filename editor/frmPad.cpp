@@ -429,9 +429,6 @@ bool frmPad::KeyDown(QKeyEvent *event)
         // Shift+Enter too: the text area would otherwise put a line separator inside the line.
         TypedEnter(*buffer, ReadCodeFormat());
         swallowed = true;
-    } else if ((event->modifiers() & Qt::AltModifier) && !control && !event->text().isEmpty()) {
-        // An Alt+letter that no shown menu took as its access key types nothing.
-        swallowed = true;
     }
     lineTimer.start();
     return swallowed;

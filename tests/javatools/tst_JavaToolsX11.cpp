@@ -13,7 +13,8 @@
 
 // F5 and F6 pressed on a real X server with a US keyboard: the Debug Window closes with
 // Enter, and in Run Application the characters that take Shift ("$", "_") are discarded like
-// the others a class name cannot hold, while Enter runs the class.
+// the others a class name cannot hold, while Enter runs the class. An Alt+letter that no
+// access key takes types nothing in the dialog's boxes, while AltGr types.
 class tst_JavaToolsX11 : public QObject {
     Q_OBJECT
 
@@ -38,9 +39,10 @@ class tst_JavaToolsX11 : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void init();
-    void cleanup() { fixture.reset(); }
+    void cleanup();
     void f5_then_enter_closes_the_debug_window();
     void f6_typed_class_name_and_enter_runs();
+    void alt_letter_types_nothing_in_a_text_box();
 };
 
 void tst_JavaToolsX11::initTestCase()
@@ -54,6 +56,12 @@ void tst_JavaToolsX11::init()
 {
     fixture = std::make_unique<MainWindowFixture>();
     fixture->window.activateWindow();
+}
+
+void tst_JavaToolsX11::cleanup()
+{
+    fixture.reset();
+    QVERIFY(RunTool(QStringLiteral("setxkbmap"), {QStringLiteral("us")}, QString()).ok);
 }
 
 frmPad *tst_JavaToolsX11::ActiveJavaDocument()
@@ -114,6 +122,33 @@ void tst_JavaToolsX11::f6_typed_class_name_and_enter_runs()
     QCOMPARE(typed, QStringLiteral("app.Foox"));
     QVERIFY(QFile::exists(record));
     QVERIFY(QString::fromUtf8(Files().ReadFile(record)).contains(QStringLiteral("Korvel is now launching app.Foo . . .\nran 0\n")));
+}
+
+void tst_JavaToolsX11::alt_letter_types_nothing_in_a_text_box()
+{
+    QVERIFY(ActiveJavaDocument());
+    QString typed;
+    bool closed = false;
+    WhenModal<frmRunApp>([&](frmRunApp *dialog) {
+        dialog->txtArgs()->setFocus();
+        // No access key of the dialog takes Q; AltGr+Q gives "@" on a German keyboard.
+        const bool driven =
+            Focus(dialog) && QTest::qWaitFor([dialog] { return dialog->txtArgs()->hasFocus(); })
+            && Xdotool({QStringLiteral("key"), QStringLiteral("alt+q"), QStringLiteral("alt+shift+q")})
+            && Xdotool({QStringLiteral("type"), QStringLiteral("x")})
+            && RunTool(QStringLiteral("setxkbmap"), {QStringLiteral("de")}, QString()).ok
+            && Key(QStringLiteral("ISO_Level3_Shift+q"))
+            && QTest::qWaitFor([dialog] { return dialog->txtArgs()->text().endsWith(QLatin1Char('@')); });
+        typed = dialog->txtArgs()->text();
+        // Alt+C is the Close button's access key.
+        closed = driven && Key(QStringLiteral("alt+c")) && QTest::qWaitFor([dialog] { return !dialog->isVisible(); });
+        if (!closed)
+            dialog->reject();
+    });
+    QVERIFY(Key(QStringLiteral("F6")));
+    QTRY_VERIFY_WITH_TIMEOUT(!typed.isEmpty(), 20000);
+    QCOMPARE(typed, QStringLiteral("x@"));
+    QVERIFY(closed);
 }
 
 QTEST_MAIN(tst_JavaToolsX11)
