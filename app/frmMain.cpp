@@ -70,7 +70,8 @@ frmMain::frmMain(QWidget *parent)
       server(new InstanceServer([](const QString &request) { return ParseOpenRequest(request).has_value(); }, this)),
       requests(new OpenQueue([this](const QString &path) { OpenRequested(path); }, this))
 {
-    // Opened once the sender has its answer: the opener may show a message box.
+    // Opened once the sender has its answer, as dropped files once the drop is over: the
+    // opener may show a message box.
     connect(server, &InstanceServer::RequestAccepted, this, [this](const QString &request) { requests->Add(*ParseOpenRequest(request)); });
     program.SetMainFrame(this);
     // Every window of the program lives while this one does: its dialogs, and the documents.
@@ -110,7 +111,8 @@ frmMain::~frmMain()
     }
 }
 
-// A file asked for by a later start of the program, which has ended by now: the window comes
+// A file asked for from outside, by a later start of the program or by a drop, both over by
+// now (the program that dragged it no longer waits for the drop to finish): the window comes
 // forward first, so the document, or why it cannot open, shows where the user looks.
 void frmMain::OpenRequested(const QString &path)
 {
@@ -206,9 +208,9 @@ frmPad *frmMain::CreateDocument()
 void frmMain::HearDocument(frmPad *document)
 {
     connect(document, &frmPad::ToolbarStateChanged, this, &frmMain::SetToolbarState);
-    connect(document, &frmPad::FilesDropped, this, [](const QStringList &paths) {
+    connect(document, &frmPad::FilesDropped, this, [this](const QStringList &paths) {
         for (const QString &path : paths)
-            OpenDocumentFile(path);
+            requests->Add(path);
     });
     connect(document, &frmPad::Saved, this, [this](const QString &path) {
         SetOpenFolder(FolderOf(path));
@@ -394,5 +396,5 @@ void frmMain::dropEvent(QDropEvent *event)
 {
     event->acceptProposedAction();
     for (const QString &path : DroppedFiles(event->mimeData()))
-        OpenDocumentFile(path);
+        requests->Add(path);
 }

@@ -1,11 +1,15 @@
 #include "document/EditBuffer.h"
 #include "support/LoadedPreview.h"
+#include "support/ModalAnswer.h"
 #include "support/RealDrag.h"
 
 #include <QStandardPaths>
 
+#include <algorithm>
+
 // Drops from another program on a real X server, as from a file manager: files open as
-// documents wherever on a document window they land, the web preview included.
+// documents wherever on a document window they land, the web preview included, and what
+// cannot be opened is said only after the drop has ended, one box at a time.
 class tst_RealDrops : public QObject {
     Q_OBJECT
 
@@ -13,6 +17,7 @@ private Q_SLOTS:
     void initTestCase();
     void files_dropped_on_the_preview_open_in_order();
     void text_dropped_on_the_preview_goes_nowhere();
+    void unopenable_dropped_files_are_reported_after_the_drop();
 
 private:
     static QPoint Middle(const QWidget *widget) { return widget->mapToGlobal(widget->rect().center()); }
@@ -65,6 +70,44 @@ void tst_RealDrops::text_dropped_on_the_preview_goes_nowhere()
     QCOMPARE(view->property("title").toString(), QStringLiteral("page"));
     QCOMPARE(document->Buffer().Text(), text);
     QCOMPARE(Application::Current().Documents().All().size(), 1);
+}
+
+void tst_RealDrops::unopenable_dropped_files_are_reported_after_the_drop()
+{
+    MainWindowFixture fixture;
+    frmPad *document = OpenFocused(fixture, fixture.environment.WriteFile(QStringLiteral("open.txt"), "open\n"));
+    QVERIFY(document != nullptr);
+    const QByteArray large(32001, 'x');
+    const QStringList paths{fixture.environment.WriteFile(QStringLiteral("large1.txt"), large),
+                            fixture.environment.WriteFile(QStringLiteral("small.txt"), "small\n"),
+                            fixture.environment.WriteFile(QStringLiteral("large2.txt"), large)};
+
+    RealDrag drag(paths);
+    // What was so as each box came: whether the drag had ended (its end may still be on its
+    // way to the source, but a drop held up by the box never ends while the box is up), the
+    // message boxes on the screen and the documents open.
+    QList<bool> dragEnded;
+    QList<int> boxesShown;
+    QList<qsizetype> documentsOpen;
+    const auto answer = [&](QMessageBox *box) {
+        dragEnded.append(QTest::qWaitFor([&drag] { return drag.Finished(); }, 3000));
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        boxesShown.append(std::count_if(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+            return qobject_cast<const QMessageBox *>(window) && window->isVisible();
+        }));
+        documentsOpen.append(Application::Current().Documents().All().size());
+        box->button(QMessageBox::Ok)->click();
+    };
+    WhenModal<QMessageBox>([&](QMessageBox *box) {
+        answer(box);
+        WhenModal<QMessageBox>(answer);
+    });
+    QVERIFY(drag.DropAt(Middle(document->Text1()->viewport())));
+    QTRY_COMPARE(dragEnded.size(), 2);
+    QCOMPARE(dragEnded, QList<bool>({true, true}));
+    QCOMPARE(boxesShown, QList<int>({1, 1}));
+    QCOMPARE(documentsOpen, QList<qsizetype>({1, 2})); // in the order of the drop
+    QCOMPARE(Application::Current().Documents().All().at(1)->Caption(), paths.at(1));
 }
 
 QTEST_MAIN(tst_RealDrops)

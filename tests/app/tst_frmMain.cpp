@@ -355,7 +355,7 @@ void tst_frmMain::dropped_files_open_in_order()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&main, &drop);
-    QCOMPARE(Application::Current().Documents().All().size(), 3);
+    QTRY_COMPARE(Application::Current().Documents().All().size(), 3);
     QCOMPARE(Application::Current().Documents().All().at(0)->Caption(), urls.at(0).toLocalFile());
     QCOMPARE(Application::Current().Documents().All().at(2)->Caption(), urls.at(2).toLocalFile());
     QCOMPARE(Application::Current().Documents().All().at(2)->Environment(), DocumentEnvironment::Web);

@@ -581,7 +581,7 @@ void tst_frmPad::dropped_files_open_as_documents()
     QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &drop);
 
-    QCOMPARE(Application::Current().Documents().All().size(), 4);
+    QTRY_COMPARE(Application::Current().Documents().All().size(), 4);
     for (int index = 0; index < 3; ++index)
         QCOMPARE(Application::Current().Documents().All().at(index + 1)->Caption(), urls.at(index).toLocalFile());
     QCOMPARE(ActiveDocument()->Caption(), urls.at(2).toLocalFile());
