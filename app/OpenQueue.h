@@ -7,8 +7,9 @@
 #include <functional>
 
 // Files asked for from outside the window (by a later start of the program, or dropped from
-// another program) open one after another in the order asked, and only while no modal window is up: the message box of one
-// file never opens inside another box, nor inside a dialog the user is answering.
+// another program) open one after another in the order asked, and only while no modal window
+// is up: the message box of one file never opens inside another box, nor inside a dialog the
+// user is answering.
 class OpenQueue : public QObject {
     Q_OBJECT
 public:
