@@ -2,17 +2,15 @@
 
 #include <QObject>
 #include <QString>
-#include <QThread>
 
 #include <functional>
-
-class QLocalServer;
-class QLocalSocket;
+#include <thread>
 
 // The running program's end of the instance channel (InstanceChannel.h): it takes the
 // channel's name and answers every request of a later start. It answers on a thread of its
 // own, so a start waits for its answer only as long as the rule takes, never for the window's
 // work (a file being opened); the accepted requests then reach the window through RequestAccepted.
+// Plain sockets, as the sending side uses: the program loads no network library for it.
 class InstanceServer : public QObject {
     Q_OBJECT
 public:
@@ -36,11 +34,16 @@ Q_SIGNALS:
     void RequestAccepted(const QString &request);
 
 private:
+    // The channel's thread: accepts connections and answers them until stop is signalled.
     void Serve();
-    void Answer(QLocalSocket *socket);
+    // Answers each complete request at the front of received; false when the connection
+    // must end (a declared length no request has, or a sender that takes no answers).
+    bool Answer(int connection, QByteArray &received);
 
     Rule rule;
-    QThread channel;
-    QLocalServer *server; // lives on channel
+    QString path;
+    int listener = -1;
+    int stop = -1; // an eventfd that ends Serve
+    std::thread channel;
     bool listening = false;
 };

@@ -33,6 +33,22 @@ class tst_SingleInstance : public QObject {
         return RecentFileEntries();
     }
 
+    QString SocketPath() const { return RuntimeFolder() + QStringLiteral("/korvel/instance"); }
+
+    // A connection of our own to the running editor's channel; -1 when refused.
+    int ConnectToEditor() const
+    {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(SocketPath());
+        std::memcpy(address.sun_path, path.constData(), path.size());
+        if (socket >= 0 && ::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0)
+            return socket;
+        ::close(socket);
+        return -1;
+    }
+
     // Starts the program again as a user would, from folder, naming paths.
     int StartAgain(const QString &folder, const QStringList &paths)
     {
@@ -51,6 +67,8 @@ private Q_SLOTS:
     void relative_path_is_made_absolute_first();
     void several_files_are_handed_over_together_in_order();
     void request_declared_too_long_ends_the_connection_at_once();
+    void sender_that_takes_no_answers_is_cut_off();
+    void channel_is_the_users_alone();
     void requests_are_accepted_by_the_exact_rule_data();
     void requests_are_accepted_by_the_exact_rule();
 };
@@ -103,14 +121,9 @@ void tst_SingleInstance::several_files_are_handed_over_together_in_order()
 // or scan what it sends, only cut it off.
 void tst_SingleInstance::request_declared_too_long_ends_the_connection_at_once()
 {
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int socket = ConnectToEditor();
     QVERIFY(socket >= 0);
     const auto closeSocket = qScopeGuard([socket] { ::close(socket); });
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(RuntimeFolder() + QStringLiteral("/korvel/instance"));
-    std::memcpy(address.sun_path, path.constData(), path.size());
-    QCOMPARE(::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
     char header[4];
     qToBigEndian<quint32>(0xFFFFFFF0u, header);
     QCOMPARE(::send(socket, header, sizeof header, MSG_NOSIGNAL), ssize_t(sizeof header));
@@ -135,6 +148,38 @@ void tst_SingleInstance::request_declared_too_long_ends_the_connection_at_once()
     QVERIFY(sent < 8 * 1024 * 1024);
     // The editor goes on answering others.
     QCOMPARE(SendToRunningInstance({QStringLiteral("Open(/tmp/x)")}), std::optional<QList<bool>>(QList<bool>{false}));
+}
+
+// Requests sent without ever reading an answer: once the answers fill the connection, the
+// editor ends it rather than wait, and goes on answering others.
+void tst_SingleInstance::sender_that_takes_no_answers_is_cut_off()
+{
+    const int socket = ConnectToEditor();
+    QVERIFY(socket >= 0);
+    const auto closeSocket = qScopeGuard([socket] { ::close(socket); });
+    ::fcntl(socket, F_SETFL, O_NONBLOCK);
+    QByteArray requests;
+    for (int count = 0; count < 1000; ++count)
+        requests += InstanceChannel::Encode(QStringLiteral("Open(/tmp/x)"));
+    bool closed = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!closed && clock.elapsed() < 20000) {
+        if (::send(socket, requests.constData(), requests.size(), MSG_NOSIGNAL) < 0) {
+            closed = errno == EPIPE || errno == ECONNRESET;
+            QTest::qWait(5);
+        }
+    }
+    QVERIFY(closed);
+    QCOMPARE(SendToRunningInstance({QStringLiteral("Open(/tmp/x)")}), std::optional<QList<bool>>(QList<bool>{false}));
+}
+
+void tst_SingleInstance::channel_is_the_users_alone()
+{
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                    | QFile::WriteOther | QFile::ExeOther;
+    QVERIFY(QFile::exists(SocketPath()));
+    QCOMPARE(QFile::permissions(SocketPath()) & others, QFile::Permissions());
 }
 
 void tst_SingleInstance::requests_are_accepted_by_the_exact_rule_data()
