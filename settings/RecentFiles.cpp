@@ -71,7 +71,8 @@ void RecordRecentFile(const QString &path)
 {
     SettingsStore::Changes changes{{Recent.section, Recent.Key(1), StoredForm(path)}};
     changes += StoreFrom(2, RecentFileEntries(), path);
-    SettingsStore::Program().Save(changes);
+    // Opening a file waits for nothing on the disk but the file itself.
+    SettingsStore::Program().SaveSoon(changes);
 }
 
 void ForgetRecentFile(const QString &path)

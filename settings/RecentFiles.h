@@ -11,7 +11,8 @@
 // none when the section is missing.
 QStringList RecentFileEntries();
 
-// Puts path at the top; an older copy of it goes, and at most five entries remain.
+// Puts path at the top; an older copy of it goes, and at most five entries remain. The
+// settings file has it a moment later.
 void RecordRecentFile(const QString &path);
 
 // Removes every copy of path (and any empty entry), keeping the others in order.

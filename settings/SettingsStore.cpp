@@ -68,6 +68,7 @@ SettingsStore::SettingsStore(QString filePath) : path(std::move(filePath)) {}
 
 SettingsStore::~SettingsStore()
 {
+    delete retry;
     Flush(FinalLockWaitMilliseconds);
 }
 
@@ -188,17 +189,30 @@ bool SettingsStore::DeleteSetting(const QString &section, const QString &key)
     return Save({{section, key, std::nullopt}});
 }
 
+bool SettingsStore::Storable(const Changes &changes)
+{
+    return std::all_of(changes.begin(), changes.end(), [](const Change &change) {
+        return SettingsFile::IsStorableSection(change.section) && SettingsFile::IsStorableKey(change.key);
+    });
+}
+
 bool SettingsStore::Save(const Changes &changes)
 {
-    for (const Change &change : changes) {
-        if (!SettingsFile::IsStorableSection(change.section) || !SettingsFile::IsStorableKey(change.key))
-            return false;
-    }
-    if (!Refresh())
+    if (!Storable(changes) || !Refresh())
         return false;
     pending += changes;
     Apply(view, changes);
     return Flush(LockWaitMilliseconds);
+}
+
+bool SettingsStore::SaveSoon(const Changes &changes)
+{
+    if (!Storable(changes) || !Refresh())
+        return false;
+    pending += changes;
+    Apply(view, changes);
+    RetryLater();
+    return true;
 }
 
 bool SettingsStore::Flush(int lockWaitMilliseconds)
@@ -280,10 +294,10 @@ void SettingsStore::RetryLater()
     if (QCoreApplication::instance() == nullptr)
         return; // without an event loop the next write or the end of the store writes them
     if (!retry) {
-        retry = std::make_unique<QTimer>();
+        retry = new QTimer(QCoreApplication::instance());
         retry->setSingleShot(true);
         retry->setInterval(RetryMilliseconds);
-        QObject::connect(retry.get(), &QTimer::timeout, [this] { Flush(0); });
+        QObject::connect(retry, &QTimer::timeout, [this] { Flush(0); });
     }
     retry->start();
 }

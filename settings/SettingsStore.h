@@ -5,10 +5,10 @@
 
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QTimer;
@@ -63,6 +63,10 @@ public:
     // another process holds the lock the changes are kept, seen by this store's reads, and
     // written by a retry shortly after.
     bool Save(const Changes &changes);
+    // As Save, but the file is written a moment later (or by the next write, or at the end
+    // of the store), for a change that must not hold up what the user is waiting to see:
+    // this store's reads see it at once. False as for Save, before anything is written.
+    bool SaveSoon(const Changes &changes);
 
     // How often the file has been parsed: a read of an unchanged file parses nothing.
     int ParseCount() const { return parses; }
@@ -74,7 +78,10 @@ private:
     bool Refresh() const;
     // Writes the pending changes; false when the file cannot be written.
     bool Flush(int lockWaitMilliseconds);
+    // Flushes shortly after, from the event loop.
     void RetryLater();
+    // False when a change names a section or key that cannot be stored.
+    static bool Storable(const Changes &changes);
     // Copies the unreadable file aside before it is replaced; false when it cannot be kept.
     bool MoveDamagedAside();
     void Warn(bool &warned, const QString &text) const;
@@ -91,5 +98,7 @@ private:
     bool warnedDamaged = false;
     mutable QByteArray damaged; // the file's bytes while no line of it could be read
     Changes pending;
-    std::unique_ptr<QTimer> retry;
+    // The application's child, so that it goes with the event loop it runs in; a store that
+    // ends first takes it along.
+    QPointer<QTimer> retry;
 };

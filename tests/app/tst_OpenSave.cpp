@@ -489,8 +489,8 @@ void tst_OpenSave::recent_list_in_settings_and_menus()
     frmPad *first = OpenFile(a);
     frmPad *second = OpenFile(b);
     QVERIFY(first && second);
-    QVERIFY(Files().SettingsText().contains(QStringLiteral("[Recent Files]\nRecentFile1=") + b + QStringLiteral("\nRecentFile2=") + a
-                                            + QLatin1Char('\n')));
+    QTRY_VERIFY(Files().SettingsText().contains(QStringLiteral("[Recent Files]\nRecentFile1=") + b
+                                                + QStringLiteral("\nRecentFile2=") + a + QLatin1Char('\n')));
 
     AnswerMessageBox(QMessageBox::Ok);
     OpenDocumentFile(Files().Folder() + QStringLiteral("gone.txt"));

@@ -76,9 +76,9 @@ void tst_RawFileNames::name_comes_back_from_the_recent_list()
     QVERIFY(document != nullptr);
     QCOMPARE(RecentFileEntries().value(0), path);
     // The settings file stays UTF-8 text that any reader takes.
-    const QByteArray settings = fixture->environment.ReadFile(fixture->environment.SettingsPath());
-    QVERIFY(settings.isValidUtf8());
-    QVERIFY(settings.contains("RecentFile1=file://"));
+    const QString settingsPath = fixture->environment.SettingsPath();
+    QTRY_VERIFY(fixture->environment.ReadFile(settingsPath).contains("RecentFile1=file://"));
+    QVERIFY(fixture->environment.ReadFile(settingsPath).isValidUtf8());
 
     document->Unload();
     QVERIFY(fixture->program.Documents().IsEmpty());

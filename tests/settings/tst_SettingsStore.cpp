@@ -152,6 +152,7 @@ private Q_SLOTS:
     void ownerless_lock_is_taken_over_at_once_data();
     void ownerless_lock_is_taken_over_at_once();
     void live_lock_holder_defers_the_write();
+    void save_soon_is_read_at_once_and_written_after();
     void unwritable_file_warns_once_data();
     void unwritable_file_warns_once();
     void file_without_a_readable_line_is_moved_aside_data();
@@ -408,7 +409,9 @@ void tst_SettingsStore::several_keys_are_one_replace()
         expected = {"RecentFile1=/new/Opened.java", "RecentFile2=/old/1", "RecentFile5=/old/4"};
         break;
     }
-    QCOMPARE(replaces.Count(), 1);
+    // The recent list is written a moment after the file opens.
+    int replaced = 0;
+    QTRY_COMPARE(replaced += replaces.Count(), 1);
     for (const QString &line : std::as_const(expected))
         QVERIFY2(environment.SettingsText().contains(line + QLatin1Char('\n')), qPrintable(line));
 }
@@ -608,6 +611,32 @@ void tst_SettingsStore::live_lock_holder_defers_the_write()
     holder.closeWriteChannel();
     QVERIFY(holder.waitForFinished(10000));
     QTRY_COMPARE(environment.SettingsText(), QStringLiteral("[Formatting]\nIndent=4\nHTMLCase=True\n\n"));
+}
+
+// Written from the event loop, or by the end of the store when no loop ran; a later Save
+// writes both in order.
+void tst_SettingsStore::save_soon_is_read_at_once_and_written_after()
+{
+    TestEnvironment environment;
+    const SettingsStore::Changes indent{{QStringLiteral("Formatting"), QStringLiteral("Indent"), QStringLiteral("4")}};
+    {
+        SettingsStore store(environment.SettingsPath());
+        QVERIFY(store.SaveSoon(indent));
+        QVERIFY(!QFile::exists(environment.SettingsPath()));
+        QCOMPARE(store.GetSetting(QStringLiteral("Formatting"), QStringLiteral("Indent"), QString()), QStringLiteral("4"));
+        QTRY_COMPARE(environment.SettingsText(), QStringLiteral("[Formatting]\nIndent=4\n\n"));
+
+        QVERIFY(store.SaveSoon({{QStringLiteral("Formatting"), QStringLiteral("Indent"), QStringLiteral("8")}}));
+        QVERIFY(store.SaveSetting(QStringLiteral("Java"), QStringLiteral("JSP Enabled"), QStringLiteral("True")));
+        QCOMPARE(environment.SettingsText(), QStringLiteral("[Formatting]\nIndent=8\n\n[Java]\nJSP Enabled=True\n\n"));
+        QVERIFY(!store.SaveSoon({{QStringLiteral("Formatting"), QStringLiteral("A=B"), QStringLiteral("1")}}));
+    }
+    QFile::remove(environment.SettingsPath());
+    {
+        SettingsStore store(environment.SettingsPath());
+        QVERIFY(store.SaveSoon(indent));
+    }
+    QCOMPARE(environment.SettingsText(), QStringLiteral("[Formatting]\nIndent=4\n\n"));
 }
 
 void tst_SettingsStore::unwritable_file_warns_once_data()
