@@ -23,7 +23,7 @@ std::optional<KeyboardLocks> KeyboardLockState()
     const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (x11 == nullptr || x11->display() == nullptr)
         return std::nullopt;
-    // Asked at every key, so the names are looked up once.
+    // Asked at every lock key and focus change, so the names are looked up once.
     static const Atom capsName = XInternAtom(x11->display(), "Caps Lock", False);
     static const Atom numName = XInternAtom(x11->display(), "Num Lock", False);
     const std::optional<bool> caps = Indicator(x11->display(), capsName);
