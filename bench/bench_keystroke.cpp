@@ -11,12 +11,12 @@
 // ratios the goals are set in, of processor time. A bare QPlainTextEdit in a window of the
 // same size, typed into the same way, is the floor.
 
+#include "ChildEnvironment.h"
 #include "EditorChild.h"
 #include "XvfbServer.h"
 #include "document/SyntaxHighlighter.h"
 #include "editor/CodeTextArea.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextStream>
@@ -129,10 +129,7 @@ int main(int argc, char **argv)
     }
 
     QTemporaryDir folder;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), folder.filePath(QStringLiteral("home")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("home/config")));
-    QDir().mkpath(folder.filePath(QStringLiteral("home/config")));
+    QProcessEnvironment environment = bench::ChildEnvironment(folder);
     bench::XvfbServer server;
     if (xvfb && !server.Start(environment))
         return 1;

@@ -13,6 +13,7 @@
 // watched from outside (WindowProbe.h): from start to the window shown with the file and its
 // picture drawn, and to the process quiet.
 
+#include "ChildEnvironment.h"
 #include "EditorChild.h"
 #include "WindowProbe.h"
 #include "XvfbServer.h"
@@ -115,10 +116,7 @@ int main(int argc, char **argv)
     }
 
     QTemporaryDir folder;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), folder.filePath(QStringLiteral("home")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("home/config")));
-    QDir().mkpath(folder.filePath(QStringLiteral("home/config")));
+    QProcessEnvironment environment = bench::ChildEnvironment(folder);
     bench::XvfbServer server;
     if (xvfb && !server.Start(environment))
         return 1;
