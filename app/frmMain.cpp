@@ -20,6 +20,7 @@
 #include "widgets/DeferredFileDialog.h"
 #include "widgets/DroppedFiles.h"
 #include "widgets/ImageList.h"
+#include "widgets/PointerGuard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +40,9 @@
 #include <QToolBar>
 
 namespace {
+
+// Long enough for the first paint and whatever the start-up queued, short of any user act.
+constexpr int PointerPreparationDelay = 300;
 
 // Twips per pixel of the primary screen, across and down.
 QPointF TwipsPerPixel()
@@ -156,10 +160,16 @@ void frmMain::BuildToolbar()
         }
         buttons.append({action, button});
     }
-    // The clipboard routine's scratch box lives in the toolbar and is never shown.
-    temporaryText = new QLineEdit(toolbar);
-    temporaryText->setObjectName(QStringLiteral("txtTemp"));
-    temporaryText->hide();
+}
+
+QLineEdit *frmMain::txtTemp()
+{
+    if (temporaryText == nullptr) {
+        temporaryText = new QLineEdit(toolbar);
+        temporaryText->setObjectName(QStringLiteral("txtTemp"));
+        temporaryText->hide();
+    }
+    return temporaryText;
 }
 
 void frmMain::ShowMenusOf(frmPad *document)
@@ -359,6 +369,19 @@ void frmMain::SaveGeometry()
 bool frmMain::ListenForRequests()
 {
     return server->Listen();
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (pointersPrepared)
+        return;
+    pointersPrepared = true;
+    // A pointer's picture (a theme's are animations of several megabytes) loads when it is
+    // first shown: the wait pointer's now, so that no open or save the user waits on loads
+    // it, and the busy pointer's in a quiet moment after the first paint.
+    PointerGuard::Prepare(Qt::WaitCursor);
+    QTimer::singleShot(PointerPreparationDelay, this, [] { PointerGuard::Prepare(Qt::BusyCursor); });
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

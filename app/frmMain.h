@@ -43,7 +43,8 @@ public:
     // Lists the open documents at the end of a Window menu; choosing one activates it.
     void ListWindows(QMenu *menu);
 
-    QLineEdit *txtTemp() const { return temporaryText; }
+    // The clipboard routine's scratch box: in the toolbar, never shown, made when first asked for.
+    QLineEdit *txtTemp();
     // The Open dialog, and the one that locates a command prompt program.
     DeferredFileDialog *CommDlg() const { return openDialog; }
     DeferredFileDialog *CommDlgCW() const { return commandPromptDialog; }
@@ -60,12 +61,14 @@ public:
     DeferredFileDialog *CommandPromptLocator() override { return commandPromptDialog; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
     QLineEdit *temporaryText;
+    bool pointersPrepared = false;
     DeferredFileDialog *openDialog;
     DeferredFileDialog *commandPromptDialog;
 
