@@ -2,6 +2,10 @@
 
 #include "frame/Frame.h"
 #include "settings/SettingsStore.h"
+#include "widgets/DeferredIconStyle.h"
+#include "widgets/ImageList.h"
+
+#include <QApplication>
 
 #include <QtGlobal>
 
@@ -16,6 +20,11 @@ Application::Application()
     if (Alive != nullptr)
         qFatal("Korvel: a second Application while one is alive");
     Alive = this;
+    DeferredIconStyle::Install();
+    // Every window without a picture of its own shows the program's, the documents' title
+    // bars and the dialogs included, rather than the style's.
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr)
+        QApplication::setWindowIcon(ProgramIcon());
 }
 
 Application::~Application()

@@ -7,8 +7,8 @@ class Frame;
 class QWidget;
 class SettingsStore;
 
-// The program's state: its frame, open documents, find engine and settings store. main()
-// makes one for the run; a test makes its own, so that each starts from a clean state. One
+// The program's state: its frame, open documents, find engine and settings store, and its
+// style (DeferredIconStyle). main() makes one for the run; a test makes its own, so that each starts from a clean state. One
 // lives at a time.
 class Application {
 public:
