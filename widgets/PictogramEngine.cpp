@@ -2,6 +2,7 @@
 
 #include "widgets/ImageList.h"
 
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -25,7 +26,11 @@ const QIcon &PictogramEngine::Decoded(const QSize &wanted)
 {
     const int size = SizeFor(wanted);
     if (!decoded.contains(size)) {
-        pictures.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
+        // Read as PNG by name: a reader that may guess the format first asks every image
+        // plugin, which loads them all.
+        QImageReader reader(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        pictures.addPixmap(QPixmap::fromImage(reader.read()));
         decoded.append(size);
     }
     return pictures;

@@ -14,10 +14,28 @@ class tst_ImageList : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QIcon::setThemeName(QString()); }
+    // First: any image read elsewhere in this process could load the plugins itself.
+    void drawingPictogramsLoadsNoImagePlugin();
     void everyKeyHasItsOwnPictogramAtEverySize();
     void picturesAreDistinctFromEachOtherAndFromTheProgram();
     void pictogramIsDecodedOnlyAtTheSizeDrawn();
 };
+
+// A reader left to guess the format asks every image plugin first, which loads them all
+// (about a millisecond of a start); our pictures are PNG by name.
+void tst_ImageList::drawingPictogramsLoadsNoImagePlugin()
+{
+    const auto pluginsLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    };
+    QVERIFY(!pluginsLoaded());
+    for (const int size : PictogramSizes) {
+        QVERIFY(!ProgramIcon().pixmap(size, size).isNull());
+        QVERIFY(!ListImagePicture(ImageListKeys().constFirst()).pixmap(size, size).isNull());
+    }
+    QVERIFY(!pluginsLoaded());
+}
 
 void tst_ImageList::everyKeyHasItsOwnPictogramAtEverySize()
 {
