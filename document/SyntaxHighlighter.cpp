@@ -32,6 +32,11 @@ bool SameRanges(const QList<QTextLayout::FormatRange> &left, const QList<QTextLa
     return true;
 }
 
+bool OnlyBlanks(QStringView text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar character) { return character == u' ' || character == u'\t'; });
+}
+
 } // namespace
 
 // Consecutive lines whose formats were set, told to the text document as one change when the
@@ -200,13 +205,13 @@ bool SyntaxHighlighter::ColourBlock(const QTextBlock &block, Run &run)
     const int before = previous < 0 ? -1 : previous & StateBits;
     tokens.clear();
     int state = -1;
+    const QString text = environment == DocumentEnvironment::Text ? QString() : block.text();
     if (environment == DocumentEnvironment::Java) {
         // A state left by other rules, before a slice has reached this far, reads as code.
         const auto java = static_cast<JavaSyntax::State>(before >= JavaSyntax::Code && before <= JavaSyntax::TextBlock ? before : JavaSyntax::Code);
-        const QString text = block.text();
         state = JavaSyntax::Scan(text, 0, text.size(), java, tokens);
     } else if (environment == DocumentEnvironment::Web) {
-        state = WebSyntax::Scan(block.text(), before, tokens);
+        state = WebSyntax::Scan(text, before, tokens);
     }
 
     const int old = block.userState();
@@ -214,8 +219,22 @@ bool SyntaxHighlighter::ColourBlock(const QTextBlock &block, Run &run)
     if (!tokens.isEmpty() || hadColours) {
         QList<QTextLayout::FormatRange> ranges;
         ranges.reserve(tokens.size());
-        for (const SyntaxToken &token : std::as_const(tokens))
-            ranges.append({int(token.start), int(token.length), formats.Of(token.kind)});
+        TokenKind last{};
+        for (const SyntaxToken &token : std::as_const(tokens)) {
+            const int start = int(token.start);
+            // Tokens of one kind with nothing but blanks between them are one range: each
+            // range is shaped on its own, and blanks look the same in any of them.
+            if (!ranges.isEmpty() && token.kind == last) {
+                QTextLayout::FormatRange &previous = ranges.last();
+                const int end = previous.start + previous.length;
+                if (OnlyBlanks(QStringView(text).sliced(end, start - end))) {
+                    previous.length = start + int(token.length) - previous.start;
+                    continue;
+                }
+            }
+            ranges.append({start, int(token.length), formats.Of(token.kind)});
+            last = token.kind;
+        }
         QTextLayout *layout = block.layout();
         if (!SameRanges(layout->formats(), ranges)) {
             const bool laidOut = layout->lineCount() > 0;

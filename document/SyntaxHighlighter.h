@@ -24,8 +24,9 @@ class SyntaxHighlighter : public QObject {
 public:
     // Lines coloured at once after a change; the rest waits for slices.
     static constexpr int ChangeBlocks = 400;
-    // Lines coloured by one slice.
-    static constexpr int SliceBlocks = 2000;
+    // Lines coloured by one slice: about a millisecond of work, which is as long as a key
+    // pressed meanwhile waits.
+    static constexpr int SliceBlocks = 500;
 
     // Colours document, as its child, in the Text environment (no colours).
     explicit SyntaxHighlighter(QTextDocument *document);

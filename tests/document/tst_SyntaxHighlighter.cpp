@@ -78,6 +78,7 @@ private slots:
     void large_change_finishes_in_slices();
     void keystroke_leaves_nothing_pending();
     void colouring_lays_nothing_out();
+    void blanks_join_tokens_of_one_kind();
     void recolouring_sets_only_changed_formats();
     void text_environment_clears_colours();
     void colours_stay_readable_on_dark_and_light_bases();
@@ -283,6 +284,22 @@ void tst_SyntaxHighlighter::colouring_lays_nothing_out()
         QCOMPARE(block.layout()->lineCount(), 0);
         QCOMPARE(block.layout()->formats().size(), block.length() > 1 ? 3 : 0);
     }
+}
+
+// Each range of a line is shaped on its own; tokens of one kind with only blanks between
+// them make one range, and anything else between them keeps them apart.
+void tst_SyntaxHighlighter::blanks_join_tokens_of_one_kind()
+{
+    Highlighted text(QStringLiteral("public static \tfinal int x = 1, 2;\n"), DocumentEnvironment::Java);
+    QTRY_VERIFY(text.Settled());
+    const QList<QTextLayout::FormatRange> ranges = text.document.firstBlock().layout()->formats();
+    QCOMPARE(ranges.size(), 3);
+    QCOMPARE(ranges[0].start, 0);
+    QCOMPARE(ranges[0].length, int(QStringLiteral("public static \tfinal int").size()));
+    QCOMPARE(KindAt(text.document, 0, 6), Kind(TokenKind::Keyword));
+    QCOMPARE(KindAt(text.document, 0, 25), -1); // "x" is no keyword
+    QCOMPARE(ranges[1].length, 1);              // "1" and "2": a comma between
+    QCOMPARE(ranges[2].length, 1);
 }
 
 void tst_SyntaxHighlighter::recolouring_sets_only_changed_formats()
