@@ -21,8 +21,8 @@ Application::Application()
         qFatal("Korvel: a second Application while one is alive");
     Alive = this;
     DeferredIconStyle::Install();
-    // Every window without a picture of its own shows the program's, the documents' title
-    // bars and the dialogs included, rather than the style's.
+    // Every window without a picture of its own shows the program's, so a document window's
+    // title bar needs none of the style's.
     if (qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr)
         QApplication::setWindowIcon(ProgramIcon());
 }

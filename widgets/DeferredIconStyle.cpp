@@ -109,6 +109,7 @@ QIcon DeferredIconStyle::standardIcon(StandardPixmap which, const QStyleOption *
         general.emplace(*option);
         general->type = QStyleOption::SO_Default;
         general->version = QStyleOption::Version;
+        general->styleObject = nullptr;
     }
     return QIcon(new DeferredStandardIcon(baseStyle(), which, general, widget));
 }
